@@ -1,0 +1,1 @@
+#include "platform/classes/module_interface.h"
