@@ -1,0 +1,18 @@
+-- What the windows ask about the session's user.
+
+create or replace function DBA.ds_Allowed(procedure_name text) returns bigint language sql stable as $$
+    select coalesce((select Mask from DBA.UserRights
+                     where LoginID = DBA.CurrentLogin() and ProcedureName = procedure_name), 0)
+$$;
+
+create or replace function DBA.ds_CurrentLevel() returns integer language sql stable as $$
+    select coalesce((select AccessLevel from DBA.QZUser where LoginID = DBA.CurrentLogin()), 0)::integer
+$$;
+
+-- Registers the names of a window's rights. Only the administrator replaces known names: whoever could reorder them
+-- could turn the next grant into another.
+create or replace procedure DBA.ds_SetAccess(procedure_name text, key_list text)
+language sql security definer set search_path = pg_catalog, pg_temp as $$
+    insert into DBA.WindowRights values (procedure_name, rtrim(key_list, '|'))
+    on conflict (ProcedureName) do update set AccessKeyList = excluded.AccessKeyList where DBA.IsAdministrator()
+$$;

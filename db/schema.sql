@@ -1,0 +1,39 @@
+-- The schema, in dependency order. It is installed in one transaction, and installing it again is the upgrade.
+
+\ir tables/schema.sql
+\ir tables/company.sql
+\ir tables/exchange_rates.sql
+\ir tables/settings.sql
+\ir tables/extra_fields.sql
+\ir tables/users.sql
+\ir tables/approval_sets.sql
+\ir tables/transaction_types.sql
+\ir tables/items.sql
+\ir tables/locations.sql
+\ir tables/tools.sql
+\ir tables/production_orders.sql
+\ir tables/production_requests.sql
+\ir tables/orders.sql
+\ir tables/approver_rows.sql
+\ir tables/remarks.sql
+\ir tables/refurbishings.sql
+\ir tables/counters.sql
+\ir tables/batch.sql
+\ir tables/print_buttons.sql
+\ir tables/exception_logs.sql
+
+-- Routines that views and other routines stand on.
+\ir routines/settings.sql
+\ir routines/sign_in.sql
+\ir routines/rights.sql
+\ir routines/administer_users.sql
+\ir routines/convert_units.sql
+\ir routines/substitutes.sql
+
+\ir views/order_totals.sql
+\ir views/production_requests.sql
+\ir views/planned_materials.sql
+
+\ir defaults/window_rights.sql
+\ir defaults/print_buttons.sql
+\ir grants.sql

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/records/document.h"
+
+namespace qarvo {
+
+/// The header of a transfer or return order, for materials or tools.
+struct PSTransHdr : DocumentHeader {
+    PSTransHdr() : DocumentHeader("PSTransHdr", "PST2") {}
+
+    DateField Expected_Dlv{this, "Expected_Dlv"};
+    DateField Expected_Arv{this, "Expected_Arv"};
+    TextField DlvMtdID{this, "DlvMtdID", 10};
+    TextField SuppID{this, "SuppID", 11};
+    TextField PS_{this, "PS_", 1};                   ///< "P" to production, "S" back to the warehouse
+    IntField InvDiscChanged{this, "InvDiscChanged"}; ///< 0 materials, 1 tools
+    TextField OrderToSiteID{this, "OrderToSiteID", 10};
+    TextField IntransitLocID{this, "IntransitLocID", 10};
+    TextField DestinationLocID{this, "DestinationLocID", 10};
+    IntField QtyException{this, "QtyException"};
+    TextField QtyExceptReason{this, "QtyExceptReason", 255};
+
+    [[nodiscard]] bool isForTools() const { return InvDiscChanged == 1; }
+    TextField& fromLocation() { return IntransitLocID; }
+    TextField& toLocation() { return DestinationLocID; }
+    TextField& productionRequest() { return TrManualRef2; }
+    TextField& toolKit() { return String3; }
+};
+
+/// A line of an order.
+struct PSTransDtl : DocumentLine {
+    PSTransDtl() : DocumentLine("PSTransDtl", "PST") {}
+
+    IntField Qty2LockRef{this, "Qty2LockRef", Role::serverKept};
+    IntField WO_{this, "WO_"};                 ///< 0 open, 1 written off, 2 fully moved
+    TextField LineType{this, "LineType", 1};   ///< "N" normal, "T" trailer
+    IntField PlanLinkKey{this, "PlanLinkKey"}; ///< PKSys of the planned material, or 0
+
+    [[nodiscard]] bool isWrittenOff() const { return WO_ == 1; }
+    [[nodiscard]] bool isFullyMoved() const { return WO_ == 2; }
+    [[nodiscard]] bool isTrailer() const { return LineType == "T"; }
+};
+
+struct VSumSOTransDtl : LineTotal {
+    VSumSOTransDtl() : LineTotal("vSumSOTransDtl", "VSU2") {}
+};
+
+} // namespace qarvo
