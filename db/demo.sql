@@ -8,3 +8,5 @@
 \ir demo/items.sql
 \ir demo/tools.sql
 \ir demo/production.sql
+\ir demo/orders.sql
+\ir demo/refurbishings.sql

@@ -30,6 +30,5 @@ call DBA.GrantWriting('QZAdditionalRemarksDetail', '{}');
 call DBA.GrantWriting('MF_ToolsRefurbishHdr', '{Sys,Printed}');
 call DBA.GrantWriting('MF_ToolsRefurbishDtl', '{}');
 
-grant update (Approved, ApprovedDate) on DBA.PSTransHdrApproval to qarvo_user;
+grant update (Approved, ApprovedDate) on DBA.PSTransHdrApproval, DBA.INTransHdrApproval to qarvo_user;
 grant update (Selected), delete on DBA.MF_PTOToProcess to qarvo_user;
-grant update (IssuedFlag) on DBA.MF_OrderDtlTools to qarvo_user;

@@ -14,6 +14,7 @@
 \ir tables/production_orders.sql
 \ir tables/production_requests.sql
 \ir tables/orders.sql
+\ir tables/movements.sql
 \ir tables/approver_rows.sql
 \ir tables/remarks.sql
 \ir tables/refurbishings.sql
@@ -30,9 +31,30 @@
 \ir routines/convert_units.sql
 \ir routines/substitutes.sql
 
+\ir views/moved_quantities.sql
+\ir views/documents.sql
 \ir views/order_totals.sql
 \ir views/production_requests.sql
 \ir views/planned_materials.sql
+
+-- Documents.
+\ir routines/lock_document.sql
+\ir routines/document_numbers.sql
+\ir routines/line_numbers.sql
+\ir routines/sign.sql
+\ir routines/approval_sequence.sql
+\ir routines/choose_approvers.sql
+\ir routines/order_headers.sql
+\ir routines/order_lines.sql
+\ir routines/download_lines.sql
+\ir routines/plan_checks.sql
+\ir routines/log_exceptions.sql
+\ir routines/batch_orders.sql
+\ir routines/refurbish.sql
+\ir routines/print.sql
+
+\ir views/audit_documents.sql
+\ir views/audit.sql
 
 \ir defaults/window_rights.sql
 \ir defaults/print_buttons.sql

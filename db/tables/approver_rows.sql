@@ -19,3 +19,8 @@ create table if not exists DBA.PSTransHdrApproval partition of DBA.ApproverRow (
     Section default 'PS',
     foreign key (SiteID, Sys) references DBA.PSTransHdr on delete cascade
 ) for values in ('PS');
+
+create table if not exists DBA.INTransHdrApproval partition of DBA.ApproverRow (
+    Section default 'IN',
+    foreign key (SiteID, Sys) references DBA.INTransHdr on delete cascade
+) for values in ('IN');

@@ -1,7 +1,11 @@
 -- What each line of a live material transfer order claims of its plan, in the inventory unit.
+-- A line that was written off claims only what had moved, so the rest can be ordered again.
 create or replace view DBA.vOrderedMaterial as
 select h.SiteID, h.Sys, h.Approved, h.TrManualRef2 as RequestNo, l.ItemID, l.OrderNo, l.PlanLinkKey,
-       l.Qty::numeric as Qty
+       case when l.WO_ = 1
+            then (select coalesce(sum(m.Qty), 0) from DBA.vPS_IN m where (m.OrderNo, m.OrderLineNo) = (h.TrNo, l.LineNo))
+            else l.Qty
+       end as Qty
 from DBA.PSTransHdr h
 join DBA.PSTransDtl l on l.SiteID = h.SiteID and l.Sys = h.Sys
 where h.PS_ = 'P' and h.InvDiscChanged = 0 and h.Void_ = 0;

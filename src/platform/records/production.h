@@ -90,7 +90,7 @@ struct MF_OrderDtlTools : Record {
     IntField Sys2{this, "Sys2"};
     TextField ToolID{this, "ToolID", 30};
     TextField ToolNo{this, "ToolNo", 30};
-    IntField IssuedFlag{this, "IssuedFlag"};
+    IntField IssuedFlag{this, "IssuedFlag", Role::serverKept};
 };
 
 /// A planned material with what transfer orders already ask of it, all in the inventory unit.

@@ -1,0 +1,124 @@
+-- Transfer orders in a batch: a window opens a session, has planned materials offered, marks some and orders them.
+
+-- Reserves a session number and makes it the connection's. Offers that a lost connection left behind are removed.
+create or replace function DBA.MF_OpenPTOSession() returns integer
+language sql security definer set search_path = pg_catalog, pg_temp as $$
+    delete from DBA.MF_PTOToProcess
+    where OfferedTo = pg_backend_pid() or OfferedTo not in (select pid from pg_stat_activity);
+
+    select set_config('qarvo.batch_session', nextval('DBA.BatchSessionNo')::text, false)::integer;
+$$;
+
+-- Offers what is planned and not yet ordered, unmarked, to the connection's session. Answers the number of rows.
+create or replace function DBA.MF_PTOToProcess(site text, entity text, date_from date, date_to date,
+                                               type_from text, type_to text, centre_from text, centre_to text,
+                                               login text)
+returns integer language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    batch integer := nullif(current_setting('qarvo.batch_session', true), '')::integer;
+    planner text := DBA.ActingLogin(login);
+    offered integer;
+begin
+    if batch is null then
+        raise exception 'No batch is open on this connection.';
+    end if;
+    delete from DBA.MF_PTOToProcess where SessionID = batch;
+
+    insert into DBA.MF_PTOToProcess (SessionID, PDO, PkSysMat, TRDate, ItemID, ItemDescription, WCID, Qty, UnitID)
+    select batch, h.TrNo, p.PKSys, h.TrDate, i.ItemID, i.Description, p.WCID, p.QtyOutstanding, i.Inventory_Unit
+    from DBA.MF_OrderHdr h
+    join DBA.MF_TrTypeUsers u on u.TrType = h.TrType and u.LoginID = planner
+    join DBA.vMFO2PTO_Outstanding p on (p.SiteID, p.Sys) = (h.SiteID, h.Sys)
+    join DBA.INItem i on i.ItemID = p.ItemID
+    where h.SiteID = site and h.EntityID = entity and h.TrDate between date_from and date_to
+      and h.TrType between type_from and type_to and p.WCID between centre_from and centre_to
+      and h.Transcode in (1, 2) and h.Approved = 1 and h.Void_ = 0 and h.Status between 3 and 4
+      and i.Blocked = 0 and p.QtyOutstanding > 0;
+    get diagnostics offered = row_count;
+    return offered;
+end $$;
+
+-- A batch has no header form to check its header.
+create or replace procedure DBA.RequireBatchHeader(header DBA.PSTransHdr) language plpgsql as $$
+begin
+    if not exists (select from DBA.QZTrType t join DBA.QZTrTypeUsers u using (TrType)
+                   where t.TrType = header.TrType and u.LoginID = header.Created_by
+                     and t.TransCode = 50 and t.Numbering <> 1) then
+        raise exception 'You cannot create orders of type "%" in a batch.', header.TrType;
+    elsif not exists (select from DBA.QZPeriod where PeriodID = header.PeriodID and PeriodStatus = 0) then
+        raise exception 'Period % is not open.', header.PeriodID;
+    elsif not exists (select from DBA.QZPeriod
+                      where PeriodID = header.PeriodID and header.TrDate between PeriodStart and PeriodEnd) then
+        raise exception 'The order date must lie in period %.', header.PeriodID;
+    elsif not exists (select from DBA.QZXRPeriod
+                      where XRPeriod = header.XRPeriod and header.TrDate between Date1 and Date2) then
+        raise exception 'Exchange Rate ID % does not hold the order date.', header.XRPeriod;
+    elsif (select count(*) from DBA.INLocation
+           where (LocationID, LocationType) in ((header.IntransitLocID, 1), (header.DestinationLocID, 3))) < 2 then
+        raise exception 'A transfer order goes from a warehouse location to a production location.';
+    end if;
+end $$;
+
+create or replace procedure DBA.AddBatchOrder(header DBA.PSTransHdr, wanted DBA.WantedItem[]) language plpgsql as $$
+declare
+    document integer;
+    total numeric;
+begin
+    insert into DBA.PSTransHdr (SiteID, PeriodID, EntityID, XRPeriod, TrNo, TrManualRef, TrDate, TrTime, TrType,
+                                ProjectID, Expected_Dlv, Expected_Arv, Created_by, CurrencyID,
+                                IntransitLocID, DestinationLocID, TransCode, PS_, InvDiscChanged, OrderToSiteID)
+    select header.SiteID, header.PeriodID, header.EntityID, header.XRPeriod,
+           DBA.DrawNumber(header.TrType, header.PeriodID), header.TrManualRef, header.TrDate, localtime(0),
+           header.TrType, header.ProjectID, header.TrDate, header.TrDate, header.Created_by, s.Ccy1,
+           header.IntransitLocID, header.DestinationLocID, 50, 'P', 0, 'MF'
+    from DBA.QZSetup s
+    returning Sys into document;
+
+    call DBA.AppendOrderLines(header.SiteID, document, '', wanted);
+    select NetAmt into total from DBA.PSTransHdr where (SiteID, Sys) = (header.SiteID, document);
+    call DBA.ChooseApprovers('PS', header.SiteID, document, header.TrType, total);
+end $$;
+
+-- Makes one order for each production order with marked rows, and answers how many.
+-- What another planner has ordered since the rows were offered is not ordered again.
+create or replace function DBA.MF_PSCreatePTO(batch integer, site text, entity text, period integer, order_date date,
+                                              type_code text, round_up integer, login text, rate_period integer,
+                                              from_location text, to_location text)
+returns integer language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    header DBA.PSTransHdr;
+    production record;
+    created integer := 0;
+begin
+    select site, entity, period, order_date, type_code, DBA.ActingLogin(login), rate_period, from_location, to_location
+    into header.SiteID, header.EntityID, header.PeriodID, header.TrDate, header.TrType, header.Created_by,
+         header.XRPeriod, header.IntransitLocID, header.DestinationLocID;
+    call DBA.RequireBatchHeader(header);
+
+    -- Planners of the same production order take turns here, and the next statement sees what the other ordered.
+    perform from DBA.MF_OrderHdr
+    where TrNo in (select PDO from DBA.MF_PTOToProcess where SessionID = batch and Selected = 1)
+    order by TrNo
+    for no key update;
+
+    for production in
+        select h.TrNo, h.ProjectID,
+               array_agg((p.ItemID, case round_up when 1 then ceil(due.Qty) else due.Qty end, h.TrNo, p.OperNo, p.PKSys)
+                         ::DBA.WantedItem order by p.OperNo, p.PKSys) as Wanted
+        from DBA.MF_PTOToProcess marked
+        join DBA.vMFO2PTO_Outstanding p on p.PKSys = marked.PkSysMat
+        join DBA.MF_OrderHdr h on (h.SiteID, h.Sys) = (p.SiteID, p.Sys)
+        join DBA.INItem i on i.ItemID = p.ItemID
+        cross join least(marked.Qty, p.QtyOutstanding) as due (Qty)
+        where marked.SessionID = batch and marked.Selected = 1 and due.Qty > 0
+          and h.Void_ = 0 and h.Status between 3 and 4 and i.Blocked = 0
+        group by h.TrNo, h.ProjectID
+        order by h.TrNo
+    loop
+        header.TrManualRef := production.TrNo;
+        header.ProjectID := production.ProjectID;
+        call DBA.AddBatchOrder(header, production.Wanted);
+        created := created + 1;
+    end loop;
+    return created;
+end $$;

@@ -1,0 +1,114 @@
+-- Order lines: their numbers, their prices, and the totals and signatures that follow from them.
+
+-- The first of so many free numbers. Remarks left under them by a line that was never stored are removed.
+create or replace function DBA.ReserveOrderLines(site text, document integer, how_many integer) returns integer
+language plpgsql as $$
+declare
+    first_no integer;
+begin
+    perform DBA.LockDocument('PS', site, document);
+    select DBA.ReserveLineNumbers('PS', site, document, coalesce(max(LineNo), 0), 1, how_many) into first_no
+    from DBA.PSTransDtl where (SiteID, Sys) = (site, document);
+    delete from DBA.QZAdditionalRemarksDetail where (SiteID, Sys, App) = (site, document, 'PS') and LineNo >= first_no;
+    return first_no;
+end $$;
+
+create or replace function DBA.NextOrderLineNo(site text, document integer) returns integer
+language sql security definer set search_path = pg_catalog, pg_temp as $$
+    select DBA.ReserveOrderLines(site, document, 1)
+$$;
+
+create or replace function DBA.PriceOrderLine() returns trigger language plpgsql as $$
+begin
+    new.OrderNo := nullif(new.OrderNo, '');
+    select new.Qty * StdCost into new.Amount from DBA.INItem where ItemID = new.ItemID;
+    if not found then
+        raise exception 'There is no item "%".', new.ItemID;
+    end if;
+    return new;
+end $$;
+
+create or replace trigger Price before insert or update of ItemID, Qty, OrderNo on DBA.PSTransDtl
+for each row execute function DBA.PriceOrderLine();
+
+-- A user may write a line off, for good. Whether it is fully moved is for the server's routines to say.
+create or replace function DBA.KeepWriteOff() returns trigger language plpgsql as $$
+begin
+    if old.WO_ = 1 then
+        raise exception 'Written off records can not be restored.';
+    elsif current_user = session_user and not DBA.IsAdministrator() then
+        raise exception 'Only its movements open or complete an order line.';
+    end if;
+    return new;
+end $$;
+
+create or replace trigger KeepWriteOff before update of WO_ on DBA.PSTransDtl
+for each row when (new.WO_ not in (old.WO_, 1)) execute function DBA.KeepWriteOff();
+
+-- Follows up one statement's lines as they were and as they are. Only a change in substance counts: a write-off,
+-- an extra field or a stamp does not even lock the header.
+create or replace procedure DBA.FollowOrderLines(removed DBA.PSTransDtl[], added DBA.PSTransDtl[])
+language plpgsql as $$
+declare
+    change record;
+    header record;
+begin
+    for change in
+        select SiteID, Sys, sum(Net * Amount) as Amount, sum(Net * QT) as QT, max(Net) > 0 as Adds
+        from (select SiteID, Sys, QT, Amount, sum(Sign) as Net
+              from (select -1 as Sign, * from unnest(removed) union all select 1, * from unnest(added)) line
+              group by SiteID, Sys, LineNo, ItemID, LocationID, QT, UnitID, Qty, Qty2, Description, Remarks, Length_,
+                       Width_, Height, Diameter, LineType, OrderNo, OrderLineNo, PlanLinkKey, Amount
+              having sum(Sign) <> 0) changed
+        group by SiteID, Sys
+        order by SiteID, Sys
+    loop
+        update DBA.PSTransHdr h set NetAmt = h.NetAmt + change.Amount, ControlTotal = h.ControlTotal + change.QT
+        where (h.SiteID, h.Sys) = (change.SiteID, change.Sys)
+        returning h.TrNo, h.Approved, h.Void_ into header;
+        continue when not found; -- the lines are going with their header
+
+        -- A void order may be deleted, lines first.
+        call DBA.RequireChangeableOrder(header.TrNo, header.Approved, case when change.Adds then header.Void_ else 0 end);
+        call DBA.ClearSignatures('PS', change.SiteID, change.Sys);
+    end loop;
+end $$;
+
+create or replace function DBA.OrderLinesInserted() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    added DBA.PSTransDtl[] := array(select l::DBA.PSTransDtl from new_lines l);
+begin
+    call DBA.FollowOrderLines('{}', added);
+    return null;
+end $$;
+
+create or replace trigger Inserted after insert on DBA.PSTransDtl referencing new table as new_lines
+for each statement execute function DBA.OrderLinesInserted();
+
+create or replace function DBA.OrderLinesUpdated() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    removed DBA.PSTransDtl[] := array(select l::DBA.PSTransDtl from old_lines l);
+    added DBA.PSTransDtl[] := array(select l::DBA.PSTransDtl from new_lines l);
+begin
+    call DBA.FollowOrderLines(removed, added);
+    return null;
+end $$;
+
+create or replace trigger Updated after update on DBA.PSTransDtl referencing old table as old_lines new table as new_lines
+for each statement execute function DBA.OrderLinesUpdated();
+
+create or replace function DBA.OrderLinesDeleted() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    removed DBA.PSTransDtl[] := array(select l::DBA.PSTransDtl from old_lines l);
+begin
+    call DBA.FollowOrderLines(removed, '{}');
+    delete from DBA.QZAdditionalRemarksDetail r using old_lines l
+    where (r.SiteID, r.Sys, r.LineNo, r.App) = (l.SiteID, l.Sys, l.LineNo, 'PS');
+    return null;
+end $$;
+
+create or replace trigger Deleted after delete on DBA.PSTransDtl referencing old table as old_lines
+for each statement execute function DBA.OrderLinesDeleted();

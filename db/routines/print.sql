@@ -1,0 +1,41 @@
+-- What the print buttons ask. The report identifier alone tells which documents are meant: the refurbishing list
+-- passes the orders' section, and the keys of the three header tables can coincide.
+
+-- A button's caption. The identifier followed by "R" asks for that of Reprint.
+create or replace function DBA.QZ_LabelReportID(report text) returns text language sql stable as $$
+    select coalesce((select Label from DBA.QZ_PrintButtonReportFile where ReportID = rtrim(report)),
+                    (select ReprintLabel from DBA.QZ_PrintButtonReportFile where ReportID || 'R' = rtrim(report)),
+                    '')
+$$;
+
+create or replace function DBA.QZ_CallReportID(report text) returns text language sql stable as $$
+    select coalesce((select ReportFile from DBA.QZ_PrintButtonReportFile where ReportID = rtrim(report)), '')
+$$;
+
+-- The mode asked for, or 0, which prints nothing, for a blocked report or a document that is void or gone.
+create or replace function DBA.QZ_PermissionReportID(report text, number text, ignored_section text, print_mode integer)
+returns integer language sql stable as $$
+    select coalesce((
+        select print_mode
+        from DBA.QZ_PrintButtonReportFile r
+        where r.ReportID = rtrim(report) and r.Blocked = 0
+          and case r.Section
+              when 'MFT' then exists (select from DBA.MF_ToolsRefurbishHdr where TrNo = number)
+              else exists (select from DBA.vDocuments d where d.Section = r.Section and d.TrNo = number and d.Void_ = 0)
+              end), 0)
+$$;
+
+create or replace procedure DBA.QZ_MarkPrinted(report text, site text, document integer)
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+    case (select Section from DBA.QZ_PrintButtonReportFile where ReportID = rtrim(report))
+    when 'PS' then
+        update DBA.PSTransHdr set Printed = 1 where (SiteID, Sys) = (site, document);
+    when 'IN' then
+        update DBA.INTransHdr set Printed = 1 where (SiteID, Sys) = (site, document);
+    when 'MFT' then
+        update DBA.MF_ToolsRefurbishHdr set Printed = 1 where (SiteID, Sys) = (site, document);
+    else
+        raise exception 'There is no report "%".', report;
+    end case;
+end $$;

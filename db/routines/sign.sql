@@ -1,0 +1,105 @@
+-- An approver signs by setting Approved on their row. The header's Approved follows in the same statement.
+
+-- The members of a group have one vote between them.
+create or replace function DBA.Vote(group_no integer, approver_no integer) returns integer
+language sql immutable as $$
+    select case when group_no > 0 then -group_no else approver_no end
+$$;
+
+-- 1 when the document has the signatures it needs. Without approvers it never has.
+create or replace function DBA.GetDetailApproved(site text, document integer, doc_section text) returns integer
+language sql stable as $$
+    select (count(*) > 0 and sum(Signed) >= coalesce(nullif(max(SignaturesNeeded), 0), count(*)))::integer
+    from (select max(Approved) as Signed, max(SignaturesNeeded) as SignaturesNeeded
+          from DBA.ApproverRow
+          where (Section, SiteID, Sys) = (doc_section, site, document)
+          group by DBA.Vote(GroupNo, ApproverNo)) votes
+$$;
+
+create or replace procedure DBA.RequireSignable(header DBA.vDocuments, approver DBA.ApproverRow)
+language plpgsql as $$
+declare
+    least_quantity numeric := (select min(QT) from DBA.vDocumentLines
+                               where (Section, SiteID, Sys) = (header.Section, header.SiteID, header.Sys));
+begin
+    if DBA.ActingLogin(approver.ApproverID) <> approver.ApproverID then
+        raise exception 'Only % can give this approval.', approver.ApproverID;
+    elsif header.Void_ <> 0 then
+        raise exception 'Document % is void and cannot be approved.', header.TrNo;
+    elsif header.TrNo = '' or header.TrNo like ':%' then
+        raise exception 'Cannot approve document with malformed transaction number (:nnn...).';
+    elsif least_quantity is null then
+        raise exception 'Transaction detail is empty.';
+    elsif least_quantity <= 0 then
+        raise exception 'One or more item(s) has no quantity.';
+    elsif header.Approved = 0 and approver.RulePK not in (0, DBA.ApprovalRuleFor(header.TrType, header.NetAmt)) then
+        raise exception 'Document % now needs other approvers. Save it with OK before approving it.', header.TrNo;
+    end if;
+end $$;
+
+create or replace procedure DBA.RequireUnsignable(header DBA.vDocuments, approver DBA.ApproverRow)
+language plpgsql as $$
+begin
+    if DBA.ActingLogin(approver.ApproverID) <> approver.ApproverID and DBA.ds_CurrentLevel() <> 3 then
+        raise exception 'Only % or a supervisor can take this approval back.', approver.ApproverID;
+    elsif header.Posted <> 0 then
+        raise exception 'Document % is posted. Unpost it first.', header.TrNo;
+    elsif header.Section = 'PS' and exists (select from DBA.vPS_IN where OrderNo = header.TrNo) then
+        raise exception 'Goods have moved against order %, so it stays approved.', header.TrNo;
+    end if;
+end $$;
+
+-- The windows have asked all this before, but on rows that others may have changed since.
+create or replace function DBA.GuardSignature() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    -- Inside another trigger it is the server that withdraws signatures, having seen the lines change.
+    asked_by_user boolean := pg_trigger_depth() = 1;
+begin
+    if new.Approved = old.Approved then
+        new.ApprovedDate := old.ApprovedDate;
+    elsif new.Approved = 1 then
+        call DBA.RequireSignable(DBA.LockDocument(old.Section, old.SiteID, old.Sys), old);
+        new.ApprovedDate := coalesce(new.ApprovedDate, current_date);
+    else
+        if asked_by_user then
+            call DBA.RequireUnsignable(DBA.LockDocument(old.Section, old.SiteID, old.Sys), old);
+        end if;
+        new.ApprovedDate := null;
+    end if;
+    return new;
+end $$;
+
+create or replace trigger Guard before update on DBA.ApproverRow
+for each row execute function DBA.GuardSignature();
+
+create or replace function DBA.KeepApproved() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    approver DBA.ApproverRow;
+    complete integer;
+begin
+    if tg_op = 'DELETE' then
+        approver := old;
+    else
+        approver := new;
+    end if;
+    complete := DBA.GetDetailApproved(approver.SiteID, approver.Sys, approver.Section);
+    if approver.Section = 'PS' then
+        update DBA.PSTransHdr set Approved = complete
+        where (SiteID, Sys) = (approver.SiteID, approver.Sys) and Approved <> complete;
+    else
+        update DBA.INTransHdr set Approved = complete
+        where (SiteID, Sys) = (approver.SiteID, approver.Sys) and Approved <> complete;
+    end if;
+    return null;
+end $$;
+
+create or replace trigger KeepApproved after insert or update or delete on DBA.ApproverRow
+for each row execute function DBA.KeepApproved();
+
+-- A signature stands for the lines that its approver saw. The caller, a trigger, has locked the header.
+create or replace procedure DBA.ClearSignatures(doc_section text, site text, document integer) language sql as $$
+    update DBA.ApproverRow set Approved = 0
+    where (Section, SiteID, Sys) = (doc_section, site, document) and Approved = 1
+$$;
