@@ -1,0 +1,71 @@
+#include "database/server_rules.h"
+
+namespace qarvo {
+namespace {
+
+using testing::HasSubstr;
+using StoredRights = ServerRules;
+
+TEST_F(StoredRights, AreGivenByNameAtTheirPlaceInEachWindow)
+{
+    Prompt viewer(database.as("viewer"));
+    const auto mask = [&](const char* window) { return viewer.run("select DBA.ds_Allowed($1)", {window}); };
+
+    execute("call DBA.RevokeRights('viewer', '*', '*'); call DBA.GrantRights('viewer', '*', 'access|Preview')");
+    EXPECT_EQ(mask("TTransferOrder"), "32769");
+    EXPECT_EQ(mask("TReturnOrder"), "16385");
+    EXPECT_EQ(mask("TToolsRefurbishing"), "65");
+    EXPECT_EQ(mask("NoSuchWindow"), "0");
+
+    execute("call DBA.RevokeRights('viewer', 'TReturnOrder', 'Preview')");
+    EXPECT_EQ(mask("TReturnOrder"), "1");
+    EXPECT_EQ(mask("TTransferOrder"), "32769");
+
+    Prompt administrator(database.asOwner());
+    EXPECT_THAT(administrator.refusal("call DBA.GrantRights('viewer', 'TReturnOrder', 'Void|Create Trf Order')"),
+                HasSubstr("has no right \"create trf order\""));
+    EXPECT_NE(administrator.refusal("call DBA.RevokeRights('veiwer', '*', 'Void')"), "");
+}
+
+TEST_F(StoredRights, SigningInAnswersTheSessionsUserAndTodaysPeriod)
+{
+    EXPECT_EQ(
+        supervisor.run("select concat_ws(' ', LoginID, SiteID, PeriodID, DBA.ds_CurrentLevel()) from DBA.SignIn()"),
+        "supervisor PLANT1 3 3");
+    EXPECT_EQ(table("select LoginID from DBA.SignIn()"), "") << "the owner is no user of the system";
+}
+
+TEST_F(StoredRights, AnOrdinaryLoginWritesDocumentsAndNothingElse)
+{
+    EXPECT_EQ(
+        table("select relname from pg_class where relnamespace = 'dba'::regnamespace and relkind in ('r', 'p', 'v') "
+              "and (has_any_column_privilege('clerk', oid, 'insert, update') "
+              "     or has_table_privilege('clerk', oid, 'delete, truncate, trigger')) "
+              "and relname not in ('intranshdr', 'intransdtl', 'intranslot') order by 1"),
+        "intranshdrapproval, mf_ptotoprocess, mf_toolsrefurbishdtl, mf_toolsrefurbishhdr, pstransdtl, "
+        "pstranshdr, pstranshdrapproval, qzadditionalremarks, qzadditionalremarksdetail");
+
+    for (const char* attempt :
+         {"update DBA.PSTransHdr set Approved = 1", "update DBA.PSTransHdr set Printed = 0",
+          "update DBA.PSTransDtl set Amount = 0", "insert into DBA.PSTransHdr (SiteID, Approved) values ('PLANT1', 1)",
+          "update DBA.PSTransHdrApproval set ApproverID = 'clerk'", "delete from DBA.PSTransHdrApproval",
+          "update DBA.MF_PTOToProcess set Qty = 1", "call DBA.GrantRights('clerk', '*', '*')",
+          "call DBA.AddUser('friend', 'A friend', 'PLANT1', 'MFG', 3)", "call DBA.AllowType('clerk', 'PTOZ')",
+          "call DBA.SetConfig('IN_QtyFormat51', '4')", "call DBA.ClearSignatures('PS', 'PLANT1', 1)",
+          "create table DBA.Mine ()"})
+        EXPECT_THAT(clerk.refusal(attempt), HasSubstr("permission denied")) << attempt;
+
+    clerk.run("call DBA.ds_SetAccess('TTransferOrder', 'Approve|Access')");
+    EXPECT_EQ(table("select Mask from DBA.vRights where ProcedureName = 'TTransferOrder' and RightName = 'Access'"),
+              "1");
+}
+
+TEST_F(StoredRights, EveryPrivilegedRoutinePinsItsSearchPath)
+{
+    EXPECT_EQ(table("select proname from pg_proc where pronamespace = 'dba'::regnamespace and prosecdef "
+                    "and not coalesce(proconfig @> '{\"search_path=pg_catalog, pg_temp\"}', false)"),
+              "");
+}
+
+} // namespace
+} // namespace qarvo
