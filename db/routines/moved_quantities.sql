@@ -1,0 +1,48 @@
+-- Marks the order lines that these movement lines refer to as fully moved, or as open again.
+-- The caller holds their items' locks. A line that was written off stays so.
+create or replace procedure DBA.RecountOrderLines(lines DBA.INTransDtl[])
+language plpgsql as $$
+begin
+    update DBA.PSTransDtl l
+    set WO_ = 2 - l.WO_
+    from (select distinct OrderNo, OrderLineNo from unnest(lines) where OrderNo is not null) touched
+    join DBA.PSTransHdr o on o.TrNo = touched.OrderNo
+    cross join lateral (
+        select coalesce(sum(m.Qty), 0) as Qty from DBA.vPS_IN m
+        where (m.OrderNo, m.OrderLineNo) = (touched.OrderNo, touched.OrderLineNo)
+    ) moved
+    where (l.SiteID, l.Sys, l.LineNo) = (o.SiteID, o.Sys, touched.OrderLineNo)
+      and l.WO_ = case when moved.Qty > 0 and moved.Qty >= l.Qty then 0 else 2 end;
+end $$;
+
+-- What a planned material has received, in its own unit. Each item is summed before it is converted,
+-- so that three times 4 of a box of 12 make exactly one box.
+create or replace function DBA.PlanTransferred(plan integer, unit text) returns table (Qty numeric)
+language sql stable as $$
+    select coalesce(sum(case when i.Inventory_Unit = unit then moved.Qty
+                             else DBA.Unit_Conv(i.UnitSetID, i.Inventory_Unit, unit, moved.Qty) end), 0)
+    from (select t.ItemID, sum(t.Qty) as Qty from DBA.vPlanTransfers t where t.PlanKey = plan group by t.ItemID) moved
+    join DBA.INItem i on i.ItemID = moved.ItemID
+$$;
+
+create or replace procedure DBA.RecountPlans(lines DBA.INTransDtl[])
+language plpgsql as $$
+declare
+    plans integer[];
+begin
+    -- A plan row needs a lock of its own, because a substitute feeds it as well as the planned item does.
+    plans := array(
+        select PKSys from DBA.MF_OrderDtlMat
+        where PKSys in (select d.InvDiscAmt::integer
+                        from unnest(lines) d
+                        join DBA.INTransHdr h on (h.SiteID, h.Sys) = (d.SiteID, d.Sys)
+                        where d.InvDiscAmt <> 0 and h.Mf = 1)
+        order by PKSys
+        for no key update);
+
+    if cardinality(plans) > 0 then
+        update DBA.MF_OrderDtlMat m
+        set Qty_Transferred = (select Qty from DBA.PlanTransferred(m.PKSys, m.UnitID))
+        where m.PKSys = any (plans);
+    end if;
+end $$;

@@ -1,0 +1,104 @@
+-- The header of a movement, locked: the first lock that any change of stock takes.
+create or replace function DBA.LockMovement(site text, document integer) returns DBA.INTransHdr
+language plpgsql as $$
+declare
+    movement DBA.INTransHdr;
+begin
+    select * into movement from DBA.INTransHdr where (SiteID, Sys) = (site, document) for no key update;
+    if not found then
+        raise exception 'The document no longer exists. Another user has deleted it.';
+    end if;
+    call DBA.RequireOwnDocument(movement);
+    return movement;
+end $$;
+
+-- Our users may read the issues and receipts of other modules, but not write them.
+-- Called from privileged routines only, where current_user is the owner.
+create or replace procedure DBA.RequireOwnDocument(movement DBA.INTransHdr)
+language plpgsql as $$
+begin
+    if movement.TransCode <> 20 and not pg_has_role(session_user, current_user, 'member') then
+        raise exception 'Document % belongs to another module.', movement.TrNo;
+    end if;
+end $$;
+
+create or replace procedure DBA.RequireUnapproved(movement DBA.INTransHdr)
+language plpgsql as $$
+begin
+    if movement.Approved = 1 or movement.Posted = 1 then
+        raise exception 'Document % is approved and cannot be changed.', movement.TrNo;
+    end if;
+end $$;
+
+create or replace procedure DBA.RequireChangeable(movement DBA.INTransHdr)
+language plpgsql as $$
+begin
+    call DBA.RequireUnapproved(movement);
+    if movement.Void_ = 1 then
+        raise exception 'Document % is void and cannot be changed.', movement.TrNo;
+    end if;
+end $$;
+
+create or replace function DBA.HasMovementLines(site text, document integer) returns boolean
+language sql stable as $$
+    select exists (select from DBA.INTransDtl where (SiteID, Sys) = (site, document))
+$$;
+
+create or replace function DBA.PrimeMovement() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+    call DBA.RequireOwnDocument(new);
+    new.OrderNo := nullif(new.OrderNo, '');
+    new.MfRet := coalesce(new.MfRet, 0);
+    if new.TrNo = '' then
+        new.TrNo := ':' || new.Sys;
+    end if;
+    return new;
+end $$;
+
+create or replace trigger Prime before insert on DBA.INTransHdr
+for each row execute function DBA.PrimeMovement();
+
+create or replace function DBA.GuardMovement() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+    call DBA.RequireOwnDocument(old);
+    call DBA.RequireOwnDocument(new);
+    new.OrderNo := nullif(new.OrderNo, '');
+    new.MfRet := coalesce(new.MfRet, 0);
+
+    if (new.TrNo, new.TrType, new.TrDate, new.TrTime, new.EntityID, new.XRPeriod) is distinct from
+       (old.TrNo, old.TrType, old.TrDate, old.TrTime, old.EntityID, old.XRPeriod) then
+        call DBA.RequireChangeable(old);
+    end if;
+    if (new.TransCode, new.Mf, new.MfRet, new.PeriodID, new.LocationID, new.LocationID2, new.InvoiceNo, new.OrderNo)
+       is distinct from
+       (old.TransCode, old.Mf, old.MfRet, old.PeriodID, old.LocationID, old.LocationID2, old.InvoiceNo, old.OrderNo)
+       and DBA.HasMovementLines(old.SiteID, old.Sys) then
+        raise exception 'Document % has lines: its kind, period, locations and order cannot be changed.', old.TrNo;
+    end if;
+    if new.Posted = 1 and new.Approved < old.Approved then
+        raise exception 'Document % is posted. Unpost it first.', old.TrNo;
+    end if;
+    if new.Void_ < old.Void_ then
+        raise exception 'Document % is void and cannot be restored.', old.TrNo;
+    end if;
+    return new;
+end $$;
+
+create or replace trigger Guard before update on DBA.INTransHdr
+for each row execute function DBA.GuardMovement();
+
+-- The lines go first, while their triggers can still read the header.
+create or replace function DBA.EmptyMovement() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+    call DBA.RequireOwnDocument(old);
+    call DBA.RequireUnapproved(old);
+    delete from DBA.INTransDtl where (SiteID, Sys) = (old.SiteID, old.Sys);
+    call DBA.ForgetDocument('IN', old.SiteID, old.Sys);
+    return old;
+end $$;
+
+create or replace trigger Empty before delete on DBA.INTransHdr
+for each row execute function DBA.EmptyMovement();

@@ -1,0 +1,215 @@
+-- The first of so many line numbers for a locked movement: 1, 3, 5 and so on.
+create or replace function DBA.ReserveMovementLines(site text, document integer, howMany bigint) returns integer
+language sql as $$
+    select DBA.ReserveLineNumbers('IN', site, document, coalesce(max(LineNo), -1), 2, howMany::integer)
+    from DBA.INTransDtl where (SiteID, Sys) = (site, document)
+$$;
+
+create or replace function DBA.NextMovementLineNo(site text, document integer) returns integer
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+    perform DBA.LockMovement(site, document);
+    return DBA.ReserveMovementLines(site, document, 1);
+end $$;
+
+-- What an approver signs. Texts, extra fields, the shortage flag and stamps are not part of it.
+create or replace function DBA.MovementSubstance(line DBA.INTransDtl) returns text
+language sql stable as $$
+    select row(line.SiteID, line.Sys, line.LineNo, line.ItemID, line.ToolNo, line.PeriodID, line.LocationID,
+               line.LocationID2, line.QT, line.UnitID, line.Qty, line.Qty2, line.Length_, line.Width_, line.Height,
+               line.OrderNo, line.OrderLineNo, line.InvDiscAmt, line.UsePlanItem, line.Amount)::text
+$$;
+
+-- Fills in what a line takes from its header and its item, prices included.
+create or replace function DBA.CompleteMovementLine() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    source record;
+begin
+    if tg_op = 'UPDATE' then
+        if (new.SiteID, new.Sys, new.LineNo) <> (old.SiteID, old.Sys, old.LineNo) then
+            raise exception 'A line cannot be renumbered or moved to another document.';
+        end if;
+        if new.String1 = old.String1 and DBA.MovementSubstance(new) = DBA.MovementSubstance(old) then
+            return new;
+        end if;
+    end if;
+
+    select h.TransCode, h.Mf, h.MfRet, h.PeriodID, h.LocationID, h.LocationID2, h.InvoiceNo, h.OrderNo,
+           i.Inventory_Unit, i.StdCost, i.VolumeItem, i.PriceBySecondUnit,
+           coalesce((select r.Rate from DBA.QZSetup s
+                     join DBA.QZXRate r on (r.XRPeriod, r.Ccy1, r.Ccy2) = (h.XRPeriod, s.Ccy1, s.Ccy2)
+                     where s.ID = 1), 0) as Rate
+    into source
+    from DBA.INTransHdr h
+    left join DBA.INItem i on i.ItemID = new.ItemID
+    where (h.SiteID, h.Sys) = (new.SiteID, new.Sys)
+    for no key update of h;
+
+    if not found then
+        raise exception 'The document no longer exists. Another user has deleted it.';
+    elsif source.StdCost is null then
+        raise exception 'A line needs an item, and "%" is not one.', new.ItemID;
+    elsif new.QT < 0 or new.Qty < 0 then
+        raise exception 'The quantity of % cannot be negative.', new.ItemID;
+    end if;
+
+    new.ToolNo := case when source.Mf = 2 then new.String1 else '' end;
+    if tg_op = 'UPDATE' and DBA.MovementSubstance(new) = DBA.MovementSubstance(old) then
+        return new; -- String1 was an extra field
+    end if;
+
+    new.TransCode := case source.TransCode when 20 then 21 else source.TransCode end;
+    new.PeriodID := source.PeriodID;
+    new.LocationID := source.LocationID;
+    new.LocationID2 := source.LocationID2;
+    new.OrderNo := case when source.TransCode = 20 then nullif(source.InvoiceNo, '') end;
+    new.InvUnitID := source.Inventory_Unit;
+
+    new.COGSUnit := source.StdCost;
+    new.COGSUnit2 := source.StdCost * source.Rate;
+    new.Amount := source.StdCost * new.Qty;
+    new.Amount2 := new.Amount;
+    new.Taxable := new.Amount;
+    new.UnitPrice := coalesce(source.StdCost * new.Qty / nullif(
+        case when source.PriceBySecondUnit = 1 then new.Qty2 when source.VolumeItem = 1 then new.Qty else new.QT end,
+        0), source.StdCost);
+
+    if source.Mf = 2 then
+        if new.ToolNo = '' and (new.QT > 0 or new.Qty > 0) then
+            raise exception 'Tool % needs its tool number before it can have a quantity.', new.ItemID;
+        elsif source.MfRet = 1 then
+            new.InvDiscAmt := DBA.PlannedToolOfUnit(new.ItemID, new.ToolNo, source.OrderNo);
+        end if;
+    end if;
+    return new;
+end $$;
+
+create or replace trigger Complete before insert or update on DBA.INTransDtl
+for each row execute function DBA.CompleteMovementLine();
+
+create or replace function DBA.LineMoves(lines DBA.INTransDtl[], sign integer) returns DBA.StockMove[]
+language sql immutable as $$
+    select array(
+        select m
+        from unnest(lines) d,
+             lateral (select '' union all select d.ToolNo::text where d.ToolNo <> '') lots (lot),
+             DBA.MovesBetween(d.ItemID, lot, d.LocationID, d.LocationID2, d.PeriodID, sign * d.Qty) m)
+$$;
+
+create or replace procedure DBA.RequireRoute(movement DBA.INTransHdr)
+language plpgsql as $$
+begin
+    if movement.TransCode = 20 and 2 > (
+        select count(*) from DBA.INLocation where LocationID in (movement.LocationID, movement.LocationID2)) then
+        raise exception 'Document % needs two different locations before it can have lines.', movement.TrNo;
+    end if;
+    if not exists (select from DBA.QZPeriod where PeriodID = movement.PeriodID) then
+        raise exception 'Document % needs a period before it can have lines.', movement.TrNo;
+    end if;
+end $$;
+
+-- A tool line may be stored before its order line is chosen, so line 0 passes.
+create or replace procedure DBA.RequireOrderLines(lines DBA.INTransDtl[])
+language plpgsql as $$
+declare
+    stray record;
+begin
+    select d.OrderNo, d.OrderLineNo, d.ItemID into stray
+    from unnest(lines) d
+    where d.OrderNo is not null and d.OrderLineNo <> 0
+      and d.ItemID is distinct from (
+          select l.ItemID from DBA.PSTransHdr o
+          join DBA.PSTransDtl l on (l.SiteID, l.Sys, l.LineNo) = (o.SiteID, o.Sys, d.OrderLineNo)
+          where o.TrNo = d.OrderNo)
+    limit 1;
+
+    if found then
+        raise exception 'Line % of order % does not ask for %.', stray.OrderLineNo, stray.OrderNo, stray.ItemID;
+    end if;
+end $$;
+
+-- Everything that follows from lines being replaced by others: an insert removes none, a delete adds none.
+create or replace procedure DBA.BookLines(removed DBA.INTransDtl[], added DBA.INTransDtl[])
+language plpgsql as $$
+declare
+    change record;
+    movement DBA.INTransHdr;
+    hasTools boolean := false;
+    counted DBA.INTransDtl[] := removed;
+begin
+    for change in
+        select SiteID, Sys, sum(Amount) as Amount, sum(QT) as QT, bool_or(isAdded) as adds
+        from (select SiteID, Sys, -Amount as Amount, -QT as QT, false as isAdded from unnest(removed)
+              union all
+              select SiteID, Sys, Amount, QT, true from unnest(added)) lines
+        group by SiteID, Sys
+        order by SiteID, Sys
+    loop
+        movement := DBA.LockMovement(change.SiteID, change.Sys);
+        if change.adds then
+            call DBA.RequireChangeable(movement);
+            call DBA.RequireRoute(movement);
+        elsif movement.Void_ = 1 then
+            -- Voiding has given their stock back already.
+            counted := array(select d from unnest(counted) d where (d.SiteID, d.Sys) <> (change.SiteID, change.Sys));
+        else
+            call DBA.RequireUnapproved(movement);
+        end if;
+        hasTools := hasTools or movement.Mf = 2;
+
+        update DBA.INTransHdr set NetAmt = NetAmt + change.Amount, ControlTotal = ControlTotal + change.QT
+        where (SiteID, Sys) = (change.SiteID, change.Sys);
+        call DBA.ClearSignatures('IN', change.SiteID, change.Sys);
+    end loop;
+
+    call DBA.RequireOrderLines(added);
+    if hasTools then
+        call DBA.RefuseExchangeOfMovedTool(counted, added);
+    end if;
+    call DBA.BookStock(DBA.LineMoves(counted, -1) || DBA.LineMoves(added, 1));
+    call DBA.RecountOrderLines(counted || added);
+    call DBA.RecountPlans(counted || added);
+    if cardinality(removed) > 0 and cardinality(added) > 0 then
+        call DBA.DropStaleLots(added);
+    end if;
+    if hasTools then
+        call DBA.WriteToolLots(added);
+        call DBA.MarkToolsIssued(added);
+    end if;
+end $$;
+
+create or replace function DBA.BookMovementLines() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    removed DBA.INTransDtl[];
+    added DBA.INTransDtl[];
+begin
+    if tg_op = 'INSERT' then
+        added := array(select r::DBA.INTransDtl from new_rows r);
+    elsif tg_op = 'DELETE' then
+        removed := array(select r::DBA.INTransDtl from old_rows r);
+    else
+        -- Sorted, not joined: a join of the two would keep the plan made for the first, one-line update.
+        select array_agg(line) filter (where not isNew), array_agg(line) filter (where isNew) into removed, added
+        from (select line, isNew, count(*) over (partition by DBA.MovementSubstance(line)) as versions
+              from (select r::DBA.INTransDtl, false from old_rows r
+                    union all
+                    select r::DBA.INTransDtl, true from new_rows r) both_rows (line, isNew)) compared
+        where versions = 1;
+    end if;
+
+    if cardinality(removed) > 0 or cardinality(added) > 0 then
+        call DBA.BookLines(coalesce(removed, '{}'), coalesce(added, '{}'));
+    end if;
+    return null;
+end $$;
+
+create or replace trigger BookInserted after insert on DBA.INTransDtl
+referencing new table as new_rows execute function DBA.BookMovementLines();
+
+create or replace trigger BookUpdated after update on DBA.INTransDtl
+referencing old table as old_rows new table as new_rows execute function DBA.BookMovementLines();
+
+create or replace trigger BookDeleted after delete on DBA.INTransDtl
+referencing old table as old_rows execute function DBA.BookMovementLines();
