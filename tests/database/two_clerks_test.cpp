@@ -1,0 +1,110 @@
+#include "database/storekeeper.h"
+
+#include <functional>
+#include <future>
+
+namespace qarvo {
+namespace {
+
+using testing::HasSubstr;
+using Action = std::function<Refusal()>;
+
+struct TwoClerks : StockTest {
+    /// Starts an action, and returns once it has ended or has joined those who wait for a lock.
+    std::future<Refusal> start(const Action& action)
+    {
+        const auto waiting = [this] {
+            return ask("select count(*) from pg_stat_activity "
+                       "where datname = current_database() and wait_event_type = 'Lock'").asInt();
+        };
+        const int before = waiting();
+        std::future<Refusal> answer = std::async(std::launch::async, action);
+        while (waiting() == before && answer.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
+        }
+        return answer;
+    }
+
+    /// What the colleague is told when he acts while the clerk's statement is done but not yet committed.
+    Refusal race(const Action& clerksAction, const Action& colleaguesAction)
+    {
+        EXPECT_EQ(clerk.send("begin"), accepted);
+        EXPECT_EQ(clerksAction(), accepted);
+        std::future<Refusal> answer = start(colleaguesAction);
+        EXPECT_EQ(clerk.send("commit"), accepted);
+        return answer.get();
+    }
+
+    Storekeeper colleague{database};
+};
+
+TEST_F(TwoClerks, OnlyOneGetsTheLastUnitWhateverPeriodTheyWorkIn)
+{
+    for (const int period : {3, 4}) {
+        const int mine = clerk.open("MTP", "MO-1001", "WH2", "LINE1");
+        const int his = colleague.open("MTP", "MO-1001", "WH2", "LINE2", period);
+        EXPECT_EQ(race([&] { return clerk.add(mine, {"MOTOR"}); }, [&] { return colleague.add(his, {"MOTOR"}); }),
+                  "Not enough stock of MOTOR at WH2: 1 EA short.");
+        ASSERT_EQ(clerk.erase(mine), accepted);
+    }
+}
+
+TEST_F(TwoClerks, OnlyOneGetsAToolUnit)
+{
+    const LineEntry drill{.item = "DRILL", .toolNo = "002"};
+    const int mine = clerk.open("TTP", "MO-1003", "TOOLCRIB", "CELL1");
+    const int his = colleague.open("TTP", "MO-1003", "TOOLCRIB", "CELL2");
+    EXPECT_THAT(race([&] { return clerk.add(mine, drill); }, [&] { return colleague.add(his, drill); }),
+                HasSubstr("DRILL, tool no 002 at TOOLCRIB"));
+    EXPECT_EQ(whereIs("DRILL", "002"), "CELL1 1");
+}
+
+TEST_F(TwoClerks, OnlyOnePostsADocument)
+{
+    const int transfer = movementNumbered("MTP-03-0001");
+    EXPECT_EQ(race([&] { return clerk.call("IN_Post", transfer); }, [&] { return colleague.call("IN_Post", transfer); }),
+              "Document MTP-03-0001 is already posted.");
+}
+
+TEST_F(TwoClerks, OnlyOneCopiesWhatRemainsOfAnOrder)
+{
+    const int mine = clerk.open("MT", "PTO-03-0001", "WH1", "LINE1");
+    const int his = colleague.open("MT", "PTO-03-0001", "WH1", "LINE1");
+    EXPECT_EQ(race([&] { return clerk.call("MF_CopyPTO2MT", mine, "'PTO-03-0001'"); },
+                   [&] { return colleague.call("MF_CopyPTO2MT", his, "'PTO-03-0001'"); }),
+              accepted);
+    EXPECT_EQ(linesOf(his, "ItemID"), "");
+}
+
+TEST_F(TwoClerks, NoLineSlipsIntoADocumentThatIsBeingApprovedOrVoided)
+{
+    const int transfer = movementNumbered("MTP-03-0002");
+    EXPECT_THAT(race([&] { return clerk.approve(transfer); }, [&] { return colleague.change(transfer, "Qty = 1"); }),
+                HasSubstr("is approved"));
+
+    const int other = clerk.open("MTP", "MO-1001", "WH1", "LINE1");
+    EXPECT_THAT(race([&] { return clerk.voidMovement(other); }, [&] { return colleague.add(other, {"BOLT"}); }),
+                HasSubstr("is void"));
+}
+
+TEST_F(TwoClerks, ItemsInOppositeOrderDoNotDeadlock)
+{
+    const std::string twoLines = "insert into DBA.INTransDtl (SiteID, Sys, LineNo, ItemID, QT, Qty) "
+                                 "values ('PLANT1', $1, 1, $2, 1, 1), ('PLANT1', $1, 3, $3, 1, 1)";
+    const int mine = clerk.open("MTP", "MO-1001", "WH1", "LINE1");
+    const int his = colleague.open("MRP", "MO-1001", "LINE1", "WH1");
+
+    // A third clerk holds the bolts, so that each of the two has taken what he can before either goes on.
+    Storekeeper third(database);
+    const int blocking = third.open("MTP", "MO-1001", "WH1", "LINE1");
+    ASSERT_EQ(third.send("begin"), accepted);
+    ASSERT_EQ(third.add(blocking, {"BOLT"}), accepted);
+    auto first = start([&] { return clerk.send(twoLines, {mine, "BOLT", "NUT"}); });
+    auto second = start([&] { return colleague.send(twoLines, {his, "NUT", "BOLT"}); });
+    EXPECT_EQ(third.send("rollback"), accepted);
+
+    EXPECT_EQ(first.get(), accepted);
+    EXPECT_EQ(second.get(), accepted);
+}
+
+} // namespace
+} // namespace qarvo
