@@ -10,3 +10,5 @@
 \ir demo/production.sql
 \ir demo/orders.sql
 \ir demo/refurbishings.sql
+\ir demo/stock.sql
+\ir demo/movements.sql

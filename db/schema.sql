@@ -15,6 +15,7 @@
 \ir tables/production_requests.sql
 \ir tables/orders.sql
 \ir tables/movements.sql
+\ir tables/stock.sql
 \ir tables/approver_rows.sql
 \ir tables/remarks.sql
 \ir tables/refurbishings.sql
@@ -31,7 +32,10 @@
 \ir routines/convert_units.sql
 \ir routines/substitutes.sql
 
+\ir views/stock.sql
 \ir views/moved_quantities.sql
+\ir views/outstanding_orders.sql
+\ir views/production_locations.sql
 \ir views/documents.sql
 \ir views/order_totals.sql
 \ir views/production_requests.sql
@@ -53,7 +57,21 @@
 \ir routines/refurbish.sql
 \ir routines/print.sql
 
+-- Stock.
+\ir routines/book_stock.sql
+\ir routines/opening_stock.sql
+\ir routines/stock_on_hand.sql
+\ir routines/moved_quantities.sql
+\ir routines/movement_headers.sql
+\ir routines/movement_lines.sql
+\ir routines/lots.sql
+\ir routines/tool_units.sql
+\ir routines/copy_order.sql
+\ir routines/posting.sql
+\ir routines/voiding.sql
+
 \ir views/audit_documents.sql
+\ir views/audit_stock.sql
 \ir views/audit.sql
 
 \ir defaults/window_rights.sql

@@ -101,7 +101,9 @@ begin
         select h.SiteID, h.Sys, LineNo, LotID, Qty from MovementLot where Nr = m.Nr;
 
         select * into h from DBA.INTransHdr where (SiteID, Sys) = (h.SiteID, h.Sys);
-        call DBA.INCreate_INTransHdr_Approval(h.SiteID, h.Sys, h.TrType, h.NetAmt);
+        if h.TransCode = 20 then
+            call DBA.INCreate_INTransHdr_Approval(h.SiteID, h.Sys, h.TrType, h.NetAmt);
+        end if;
         update DBA.INTransHdrApproval set Approved = 1, ApprovedDate = h.TrDate
         where (SiteID, Sys) = (h.SiteID, h.Sys) and ApproverNo = 1 and m.State not in ('open', 'void');
 

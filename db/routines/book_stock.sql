@@ -78,9 +78,10 @@ end $$;
 create or replace procedure DBA.BookStock(moves DBA.StockMove[])
 language plpgsql as $$
 declare
+    items constant text[] := array(select distinct ItemID from unnest(moves));
     net constant DBA.StockMove[] := DBA.NetMoves(moves);
 begin
-    call DBA.LockItems(array(select distinct ItemID from unnest(moves)));
+    call DBA.LockItems(items);
 
     insert into DBA.INStockBalance as b (ItemID, LotID, LocationID, PeriodID, BeginQty, InQty, OutQty)
     select m.ItemID, m.LotID, m.LocationID, m.PeriodID,

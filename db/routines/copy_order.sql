@@ -18,6 +18,7 @@ create or replace function DBA.BeginCopy(movement DBA.INTransHdr, orderNumber te
 language plpgsql as $$
 declare
     source DBA.PSTransHdr;
+    items text[];
 begin
     if coalesce(orderNumber, '') = '' or DBA.HasMovementLines(movement.SiteID, movement.Sys) then
         return false;
@@ -34,7 +35,8 @@ begin
         raise exception 'Document % does not refer to order %.', movement.TrNo, orderNumber;
     end if;
 
-    call DBA.LockItems(array(select ItemID from DBA.PSTransDtl where (SiteID, Sys) = (source.SiteID, source.Sys)));
+    items := array(select ItemID from DBA.PSTransDtl where (SiteID, Sys) = (source.SiteID, source.Sys));
+    call DBA.LockItems(items);
     return true;
 end $$;
 

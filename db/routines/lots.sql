@@ -98,6 +98,7 @@ declare
     added DBA.INTransLot[] := '{}';
     document record;
     movement DBA.INTransHdr;
+    moves DBA.StockMove[];
 begin
     if tg_op <> 'INSERT' then
         removed := array(select r::DBA.INTransLot from old_rows r);
@@ -124,7 +125,8 @@ begin
         call DBA.ClearSignatures('IN', document.SiteID, document.Sys);
     end loop;
 
-    call DBA.BookStock(DBA.LotMoves(removed, -1) || DBA.LotMoves(added, 1));
+    moves := DBA.LotMoves(removed, -1) || DBA.LotMoves(added, 1);
+    call DBA.BookStock(moves);
     call DBA.StoreLotTotals(removed || added);
     return null;
 end $$;

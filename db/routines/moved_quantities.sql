@@ -33,10 +33,7 @@ begin
     -- A plan row needs a lock of its own, because a substitute feeds it as well as the planned item does.
     plans := array(
         select PKSys from DBA.MF_OrderDtlMat
-        where PKSys in (select d.InvDiscAmt::integer
-                        from unnest(lines) d
-                        join DBA.INTransHdr h on (h.SiteID, h.Sys) = (d.SiteID, d.Sys)
-                        where d.InvDiscAmt <> 0 and h.Mf = 1)
+        where PKSys in (select InvDiscAmt::integer from unnest(lines) where InvDiscAmt <> 0 and ToolNo = '')
         order by PKSys
         for no key update);
 

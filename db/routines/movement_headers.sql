@@ -13,11 +13,10 @@ begin
 end $$;
 
 -- Our users may read the issues and receipts of other modules, but not write them.
--- Called from privileged routines only, where current_user is the owner.
 create or replace procedure DBA.RequireOwnDocument(movement DBA.INTransHdr)
 language plpgsql as $$
 begin
-    if movement.TransCode <> 20 and not pg_has_role(session_user, current_user, 'member') then
+    if movement.TransCode <> 20 and not DBA.IsAdministrator() then
         raise exception 'Document % belongs to another module.', movement.TrNo;
     end if;
 end $$;
@@ -89,16 +88,18 @@ end $$;
 create or replace trigger Guard before update on DBA.INTransHdr
 for each row execute function DBA.GuardMovement();
 
--- The lines go first, while their triggers can still read the header.
-create or replace function DBA.EmptyMovement() returns trigger
+-- The stock goes back here, because the lines that follow can no longer see whether their header was void.
+create or replace function DBA.DeleteMovement() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
     call DBA.RequireOwnDocument(old);
     call DBA.RequireUnapproved(old);
-    delete from DBA.INTransDtl where (SiteID, Sys) = (old.SiteID, old.Sys);
+    if old.Void_ = 0 then
+        call DBA.GiveStockBack(old.SiteID, old.Sys);
+    end if;
     call DBA.ForgetDocument('IN', old.SiteID, old.Sys);
     return old;
 end $$;
 
-create or replace trigger Empty before delete on DBA.INTransHdr
-for each row execute function DBA.EmptyMovement();
+create or replace trigger Forget before delete on DBA.INTransHdr
+for each row execute function DBA.DeleteMovement();

@@ -129,6 +129,28 @@ begin
     end if;
 end $$;
 
+-- Lets a change of lines pass their header, and keeps its totals and signatures. Answers the header.
+create or replace function DBA.AdmitLines(site text, document integer, amount numeric, quantity numeric, adds boolean)
+returns DBA.INTransHdr
+language plpgsql as $$
+declare
+    movement DBA.INTransHdr;
+begin
+    update DBA.INTransHdr set NetAmt = NetAmt + amount, ControlTotal = ControlTotal + quantity
+    where (SiteID, Sys) = (site, document)
+    returning * into movement;
+    if not found then
+        return null; -- the lines are going with their header
+    elsif adds then
+        call DBA.RequireChangeable(movement);
+        call DBA.RequireRoute(movement);
+    else
+        call DBA.RequireUnapproved(movement); -- a void document may be deleted, lines first
+    end if;
+    call DBA.ClearSignatures('IN', site, document);
+    return movement;
+end $$;
+
 -- Everything that follows from lines being replaced by others: an insert removes none, a delete adds none.
 create or replace procedure DBA.BookLines(removed DBA.INTransDtl[], added DBA.INTransDtl[])
 language plpgsql as $$
@@ -146,21 +168,12 @@ begin
         group by SiteID, Sys
         order by SiteID, Sys
     loop
-        movement := DBA.LockMovement(change.SiteID, change.Sys);
-        if change.adds then
-            call DBA.RequireChangeable(movement);
-            call DBA.RequireRoute(movement);
-        elsif movement.Void_ = 1 then
-            -- Voiding has given their stock back already.
+        movement := DBA.AdmitLines(change.SiteID, change.Sys, change.Amount, change.QT, change.adds);
+        hasTools := hasTools or (change.adds and movement.Mf = 2);
+        if movement.Void_ is distinct from 0 then
+            -- Voiding or deleting the header has given their stock back already.
             counted := array(select d from unnest(counted) d where (d.SiteID, d.Sys) <> (change.SiteID, change.Sys));
-        else
-            call DBA.RequireUnapproved(movement);
         end if;
-        hasTools := hasTools or movement.Mf = 2;
-
-        update DBA.INTransHdr set NetAmt = NetAmt + change.Amount, ControlTotal = ControlTotal + change.QT
-        where (SiteID, Sys) = (change.SiteID, change.Sys);
-        call DBA.ClearSignatures('IN', change.SiteID, change.Sys);
     end loop;
 
     call DBA.RequireOrderLines(added);
@@ -168,8 +181,8 @@ begin
         call DBA.RefuseExchangeOfMovedTool(counted, added);
     end if;
     call DBA.BookStock(DBA.LineMoves(counted, -1) || DBA.LineMoves(added, 1));
-    call DBA.RecountOrderLines(counted || added);
-    call DBA.RecountPlans(counted || added);
+    call DBA.RecountOrderLines(removed || added);
+    call DBA.RecountPlans(removed || added);
     if cardinality(removed) > 0 and cardinality(added) > 0 then
         call DBA.DropStaleLots(added);
     end if;

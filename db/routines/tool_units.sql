@@ -14,8 +14,10 @@ $$;
 -- A line can give up its unit only while that unit is still where the line brought it.
 create or replace procedure DBA.RefuseExchangeOfMovedTool(removed DBA.INTransDtl[], added DBA.INTransDtl[])
 language plpgsql as $$
+declare
+    tools constant text[] := array(select distinct ItemID from unnest(removed || added));
 begin
-    call DBA.LockItems(array(select distinct ItemID from unnest(removed || added)));
+    call DBA.LockItems(tools);
     if exists (
         select from unnest(removed) was
         join unnest(added) d on (d.SiteID, d.Sys, d.LineNo) = (was.SiteID, was.Sys, was.LineNo)

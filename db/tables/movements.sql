@@ -95,7 +95,7 @@ create table if not exists DBA.INTransDtl (
     Numeric1     numeric(19,4) not null default 0,
     Changed_by   varchar(12) not null default '',
     primary key (SiteID, Sys, LineNo),
-    foreign key (SiteID, Sys) references DBA.INTransHdr
+    foreign key (SiteID, Sys) references DBA.INTransHdr on delete cascade
 );
 
 create index if not exists INTransDtl_ByItem on DBA.INTransDtl (ItemID, PeriodID);

@@ -114,10 +114,3 @@ join DBA.INTransDtl d on (d.SiteID, d.Sys, d.LineNo) = (t.SiteID, t.Sys, t.Owner
 join DBA.INTransHdr h on (h.SiteID, h.Sys) = (d.SiteID, d.Sys)
 group by h.SiteID, h.Sys, d.SiteID, d.Sys, d.LineNo
 having sum(t.Qty) <> d.Qty or bool_or(t.ItemID <> d.ItemID or (h.Mf = 2 and t.LotID <> d.String1));
-
-create or replace view DBA.StockAudit as
-select Subject, Problem from DBA.BalanceAudit
-union all
-select Subject, Problem from DBA.MovedQuantityAudit
-union all
-select Subject, Problem from DBA.MovementAudit;

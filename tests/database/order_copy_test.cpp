@@ -13,7 +13,9 @@ struct OrderCopy : StockTest {
                               "values ('PLANT1', 'MFG', 3, 'PTO', 'BIG') returning Sys")
                               .asInt();
         execute("insert into DBA.PSTransDtl (SiteID, Sys, LineNo, Length_, Width_, Height, ItemID, QT, UnitID, Qty) "
-                "select 'PLANT1', $1, row_number() over (), 2, 0.5, 0.5, * from (values " + lines + ") l", {order});
+                "select 'PLANT1', $1, row_number() over (), 2, 0.5, 0.5, * from (values " +
+                    lines + ") l",
+                {order});
         execute("call DBA.PSCreate_PSTransHdr_Approval('PLANT1', $1, 'PTO', 0)", {order});
         execute("update DBA.PSTransHdrApproval set Approved = 1 where Sys = $1", {order});
     }
@@ -27,7 +29,8 @@ struct OrderCopy : StockTest {
 
     bool isOutstanding(const std::string& order)
     {
-        return rows("select from DBA.vPTO_Outstanding join DBA.PSTransHdr using (SiteID, Sys) where TrNo = $1", {order}).count() == 1;
+        return rows("select from DBA.vPTO_Outstanding join DBA.PSTransHdr using (SiteID, Sys) where TrNo = $1", {order})
+                   .count() == 1;
     }
 };
 
@@ -39,7 +42,8 @@ TEST_F(OrderCopy, AnOrderIsOutstandingUntilEveryLineHasMovedOrIsWrittenOff)
     EXPECT_EQ(table(moved), "0.5 6");
 
     const int rest = copied("PTO-03-0001", "WH1", "LINE1");
-    EXPECT_EQ(linesOf(rest, "LineNo, ItemID, QT, UnitID, Qty, OrderNo"), "1 BOLT 24 EA 24 PTO-03-0001; 3 NUT 1.5 BOX 18 PTO-03-0001");
+    EXPECT_EQ(linesOf(rest, "LineNo, ItemID, QT, UnitID, Qty, OrderNo"),
+              "1 BOLT 24 EA 24 PTO-03-0001; 3 NUT 1.5 BOX 18 PTO-03-0001");
     EXPECT_EQ(table(moved), "24 24; 2 24");
     EXPECT_FALSE(isOutstanding("PTO-03-0001"));
     EXPECT_EQ(linesOf(copied("PTO-03-0001", "WH1", "LINE1"), "LineNo"), "");
@@ -50,7 +54,8 @@ TEST_F(OrderCopy, AnOrderIsOutstandingUntilEveryLineHasMovedOrIsWrittenOff)
     EXPECT_EQ(linesOf(rest, "LineNo"), "1; 3");
 
     ASSERT_EQ(clerk.send("update DBA.PSTransDtl l set WO_ = 1 from DBA.PSTransHdr o "
-                         "where o.Sys = l.Sys and o.TrNo = 'PTO-03-0001' and l.ItemID = 'NUT'"), accepted);
+                         "where o.Sys = l.Sys and o.TrNo = 'PTO-03-0001' and l.ItemID = 'NUT'"),
+              accepted);
     EXPECT_FALSE(isOutstanding("PTO-03-0001"));
     ASSERT_EQ(clerk.erase(rest), accepted);
     EXPECT_EQ(linesOf(copied("PTO-03-0001", "WH1", "LINE1"), "ItemID"), "BOLT");
@@ -90,7 +95,8 @@ TEST_F(OrderCopy, OnlyAnApprovedOrderOfTheSameKindIsCopied)
     const std::pair<std::string, const char*> orders[] = {
         {"PRO-03-0001", "another kind"}, {"TTO-03-0001", "another kind"}, {"UNKNOWN", "no approved order"}};
     for (const auto& [order, refusal] : orders)
-        EXPECT_THAT(clerk.call("MF_CopyPTO2MT", clerk.open("MT", order, "WH1", "LINE1"), "'" + order + "'"), HasSubstr(refusal));
+        EXPECT_THAT(clerk.call("MF_CopyPTO2MT", clerk.open("MT", order, "WH1", "LINE1"), "'" + order + "'"),
+                    HasSubstr(refusal));
 
     const int back = clerk.open("MR", "PRO-03-0001", "LINE1", "WH1");
     ASSERT_EQ(clerk.call("MF_CopyPTO2MT", back, "'PRO-03-0001'"), accepted);

@@ -73,12 +73,15 @@ TEST_F(Stock, ALineThatMakesNoSenseIsRefused)
     EXPECT_THAT(clerk.add(transfer, {""}), HasSubstr("needs an item"));
     EXPECT_THAT(clerk.add(transfer, {"BOLT", "-1"}), HasSubstr("cannot be negative"));
     for (const char* from : {"", "LINE1", "NOWHERE"})
-        EXPECT_THAT(clerk.add(clerk.open("MTP", "MO-1001", from, "LINE1"), {"BOLT"}), HasSubstr("two different locations"));
-    EXPECT_THAT(clerk.add(clerk.open("MT", "PTO-03-0001", "WH1", "LINE1"), {"MOTOR", "1", orderLine("PTO-03-0001", "BOLT")}),
-                HasSubstr("does not ask for MOTOR"));
+        EXPECT_THAT(clerk.add(clerk.open("MTP", "MO-1001", from, "LINE1"), {"BOLT"}),
+                    HasSubstr("two different locations"));
+    EXPECT_THAT(
+        clerk.add(clerk.open("MT", "PTO-03-0001", "WH1", "LINE1"), {"MOTOR", "1", orderLine("PTO-03-0001", "BOLT")}),
+        HasSubstr("does not ask for MOTOR"));
 
     ASSERT_EQ(clerk.add(transfer, {"BOLT"}), accepted);
-    EXPECT_THAT(clerk.send("update DBA.INTransHdr set LocationID = 'WH2' where Sys = $1", {transfer}), HasSubstr("has lines"));
+    EXPECT_THAT(clerk.send("update DBA.INTransHdr set LocationID = 'WH2' where Sys = $1", {transfer}),
+                HasSubstr("has lines"));
 }
 
 TEST_F(Stock, TheServerPricesLinesAndTotalsThem)
@@ -91,7 +94,8 @@ TEST_F(Stock, TheServerPricesLinesAndTotalsThem)
 
     ASSERT_EQ(clerk.change(transfer, "QT = 2, UnitID = 'BOX', Qty = 24"), accepted);
     ASSERT_EQ(clerk.add(transfer, {"MOTOR"}), accepted);
-    EXPECT_EQ(linesOf(transfer, "LineNo, UnitPrice, Amount, COGSUnit, COGSUnit2"), "1 6 12 0.5 7500; 3 400 400 400 6000000");
+    EXPECT_EQ(linesOf(transfer, "LineNo, UnitPrice, Amount, COGSUnit, COGSUnit2"),
+              "1 6 12 0.5 7500; 3 400 400 400 6000000");
     EXPECT_EQ(table("select NetAmt, ControlTotal from DBA.INTransHdr where Sys = $1", {transfer}), "412 3");
 }
 
@@ -117,10 +121,10 @@ TEST_F(Stock, AnApprovedDocumentTakesStampsAndExtraFieldsOnly)
 {
     const int transfer = movementNumbered("MTP-03-0004");
     const std::string locked = "Document MTP-03-0004 is approved and cannot be changed.";
-    for (const char* statement : {"update DBA.INTransDtl set Qty = 1 where Sys = $1", "delete from DBA.INTransDtl where Sys = $1",
-                                  "update DBA.INTransLot set QT = 1 where Sys = $1", "delete from DBA.INTransLot where Sys = $1",
-                                  "update DBA.INTransHdr set TrDate = TrDate + 1 where Sys = $1",
-                                  "delete from DBA.INTransHdr where Sys = $1"})
+    for (const char* statement :
+         {"update DBA.INTransDtl set Qty = 1 where Sys = $1", "delete from DBA.INTransDtl where Sys = $1",
+          "update DBA.INTransLot set QT = 1 where Sys = $1", "delete from DBA.INTransLot where Sys = $1",
+          "update DBA.INTransHdr set TrDate = TrDate + 1 where Sys = $1", "delete from DBA.INTransHdr where Sys = $1"})
         EXPECT_EQ(clerk.send(statement, {transfer}), locked) << statement;
     EXPECT_EQ(clerk.add(transfer, {"PAINT", "0"}), locked);
 
@@ -176,11 +180,12 @@ TEST_F(Stock, AVoidDocumentIsReversedOnceWithItsLots)
 
 TEST_F(Stock, AnOrdinaryLoginCannotWriteWhatTheServerKeeps)
 {
-    for (const char* statement : {"update DBA.INStockBalance set InQty = 1", "delete from DBA.INOpeningStock",
-                                  "update DBA.INTransHdr set Posted = 1", "update DBA.INTransHdr set Void_ = 1",
-                                  "update DBA.INTransHdr set NetAmt = 0", "update DBA.INTransDtl set UnitPrice = 0",
-                                  "update DBA.INTransLot set LocationID = ''", "update DBA.MF_OrderDtlMat set Qty_Transferred = 0",
-                                  "call DBA.BookStock('{\"(BOLT,\\\"\\\",WH1,3,5,0)\"}')"})
+    for (const char* statement :
+         {"update DBA.INStockBalance set InQty = 1", "delete from DBA.INOpeningStock",
+          "update DBA.INTransHdr set Posted = 1", "update DBA.INTransHdr set Void_ = 1",
+          "update DBA.INTransHdr set NetAmt = 0", "update DBA.INTransDtl set UnitPrice = 0",
+          "update DBA.INTransLot set LocationID = ''", "update DBA.MF_OrderDtlMat set Qty_Transferred = 0",
+          "call DBA.BookStock('{\"(BOLT,\\\"\\\",WH1,3,5,0)\"}')"})
         EXPECT_THAT(clerk.send(statement), HasSubstr("permission denied")) << statement;
 
     const int issue = movementNumbered("ISS-03-0001");

@@ -41,15 +41,16 @@ Refusal Storekeeper::change(int movement, const std::string& assignments)
 
 Refusal Storekeeper::approve(int movement)
 {
-    const SqlResult header =
-        connection_.execute("select quote_literal(TrType) || ', ' || NetAmt from DBA.INTransHdr where Sys = $1", {movement});
+    const SqlResult header = connection_.execute(
+        "select quote_literal(TrType) || ', ' || NetAmt from DBA.INTransHdr where Sys = $1", {movement});
     const Refusal refusal = call("INCreate_INTransHdr_Approval", movement, header.rows.at(0, 0).asText());
     return refusal + send("update DBA.INTransHdrApproval set Approved = 1 where Sys = $1", {movement});
 }
 
 Refusal Storekeeper::call(const std::string& routine, int movement, const std::string& arguments)
 {
-    return send("call DBA." + routine + "('PLANT1', $1" + (arguments.empty() ? "" : ", " + arguments) + ")", {movement});
+    return send("call DBA." + routine + "('PLANT1', $1" + (arguments.empty() ? "" : ", " + arguments) + ")",
+                {movement});
 }
 
 Refusal Storekeeper::send(const std::string& statement, const Parameters& parameters)
@@ -62,8 +63,9 @@ Refusal Storekeeper::send(const std::string& statement, const Parameters& parame
 
 std::string StockTest::stock(const std::string& item, const std::string& location, int period)
 {
-    const std::string balance = table(
-        "select EndQty from DBA.vINItemBalance where (ItemID, LocationID, PeriodID) = ($1, $2, $3)", {item, location, period});
+    const std::string balance =
+        table("select EndQty from DBA.vINItemBalance where (ItemID, LocationID, PeriodID) = ($1, $2, $3)",
+              {item, location, period});
     return balance.empty() ? "none" : balance;
 }
 
@@ -104,7 +106,8 @@ int StockTest::movementNumbered(const std::string& number)
 
 int StockTest::orderLine(const std::string& order, const std::string& item)
 {
-    return ask("select LineNo from DBA.PSTransDtl join DBA.PSTransHdr using (SiteID, Sys) where TrNo = $1 and ItemID = $2",
+    return ask("select LineNo from DBA.PSTransDtl join DBA.PSTransHdr using (SiteID, Sys) where TrNo = $1 and ItemID = "
+               "$2",
                {order, item})
         .asInt();
 }

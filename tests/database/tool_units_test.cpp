@@ -78,7 +78,8 @@ TEST_F(ToolUnits, AnOrderIsCopiedAsOneEmptyLineForEachOutstandingUnit)
         ASSERT_EQ(clerk.call("MF_CopyPTOT2TT", first, "'TTO-03-0001'"), accepted);
     EXPECT_EQ(linesOf(first, "LineNo, ItemID || String1, QT"), "1 DRILL 0; 3 DRILL 0; 5 SAW 0");
 
-    const std::string takeUnit = "update DBA.INTransDtl set String1 = $2, QT = 1, Qty = 1 where Sys = $1 and LineNo <> 3";
+    const std::string takeUnit =
+        "update DBA.INTransDtl set String1 = $2, QT = 1, Qty = 1 where Sys = $1 and LineNo <> 3";
     ASSERT_EQ(clerk.send(takeUnit, {first, "001"}), accepted);
     const std::string outstanding =
         "select count(*) from DBA.vPTOT_Outstanding join DBA.PSTransHdr using (SiteID, Sys) where TrNo = 'TTO-03-0001'";

@@ -15,7 +15,8 @@ struct TwoClerks : StockTest {
     {
         const auto waiting = [this] {
             return ask("select count(*) from pg_stat_activity "
-                       "where datname = current_database() and wait_event_type = 'Lock'").asInt();
+                       "where datname = current_database() and wait_event_type = 'Lock'")
+                .asInt();
         };
         const int before = waiting();
         std::future<Refusal> answer = std::async(std::launch::async, action);
@@ -61,8 +62,9 @@ TEST_F(TwoClerks, OnlyOneGetsAToolUnit)
 TEST_F(TwoClerks, OnlyOnePostsADocument)
 {
     const int transfer = movementNumbered("MTP-03-0001");
-    EXPECT_EQ(race([&] { return clerk.call("IN_Post", transfer); }, [&] { return colleague.call("IN_Post", transfer); }),
-              "Document MTP-03-0001 is already posted.");
+    EXPECT_EQ(
+        race([&] { return clerk.call("IN_Post", transfer); }, [&] { return colleague.call("IN_Post", transfer); }),
+        "Document MTP-03-0001 is already posted.");
 }
 
 TEST_F(TwoClerks, OnlyOneCopiesWhatRemainsOfAnOrder)

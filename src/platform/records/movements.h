@@ -70,13 +70,13 @@ struct INTransLot : Record {
     TextField UnitID{this, "UnitID", 5, Role::serverKept};
 };
 
-struct vSumINTransDtl : LineTotal {
-    vSumINTransDtl() : LineTotal("vSumINTransDtl", "VSU") {}
+struct VSumINTransDtl : LineTotal {
+    VSumINTransDtl() : LineTotal("vSumINTransDtl", "VSU") {}
 };
 
 /// What has moved against an order line. There is no row while nothing has.
-struct vSumPS_IN : Record {
-    vSumPS_IN() : Record("vSumPS_IN", "VSUMPS") {}
+struct VSumPS_IN : Record {
+    VSumPS_IN() : Record("vSumPS_IN", "VSUMPS") {}
 
     TextField OrderNo{this, "OrderNo", 15, Role::key};
     IntField OrderLineNo{this, "OrderLineNo", Role::key};
@@ -85,8 +85,8 @@ struct vSumPS_IN : Record {
 };
 
 /// A movement line that counts against an order line.
-struct vPS_IN : Record {
-    vPS_IN() : Record("vPS_IN", "vPS") {}
+struct VPS_IN : Record {
+    VPS_IN() : Record("vPS_IN", "vPS") {}
 
     TextField SiteID{this, "SiteID", 10, Role::key};
     IntField Sys{this, "Sys", Role::key};

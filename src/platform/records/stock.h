@@ -18,8 +18,8 @@ struct INItemBalance : Record {
     DecimalField OutQty{this, "OutQty"};
 };
 
-struct vINItemBalance : Record {
-    vINItemBalance() : Record("vINItemBalance", "vIB") {}
+struct VINItemBalance : Record {
+    VINItemBalance() : Record("vINItemBalance", "vIB") {}
 
     TextField ItemID{this, "ItemID", 30, Role::key};
     TextField LocationID{this, "LocationID", 10, Role::key};
@@ -27,8 +27,8 @@ struct vINItemBalance : Record {
     DecimalField EndQty{this, "EndQty"};
 };
 
-struct vStockInHand : Record {
-    vStockInHand() : Record("vStockInHand", "vST1") {}
+struct VStockInHand : Record {
+    VStockInHand() : Record("vStockInHand", "vST1") {}
 
     IntField PeriodID{this, "PeriodID", Role::key};
     TextField ItemID{this, "ItemID", 30, Role::key};
@@ -50,15 +50,15 @@ protected:
 };
 
 /// The same, with what is left of it.
-struct vINLot : INLot {
-    vINLot() : INLot("vINLot", "vIL") {}
+struct VINLot : INLot {
+    VINLot() : INLot("vINLot", "vIL") {}
 
     DecimalField EndQty{this, "EndQty"};
 };
 
 /// A location of a production order: its own, or that of a work centre it passes.
-struct vMFLocationTrf : Record {
-    vMFLocationTrf() : Record("vMFLocationTrf", "vMFLT") {}
+struct VMFLocationTrf : Record {
+    VMFLocationTrf() : Record("vMFLocationTrf", "vMFLT") {}
 
     TextField SiteID{this, "SiteID", 10, Role::key};
     IntField Sys{this, "Sys", Role::key};
