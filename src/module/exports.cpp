@@ -1,1 +1,62 @@
+#include "module/module.h"
 #include "platform/classes/module_interface.h"
+
+// Lists
+
+// Order forms
+
+// Order line forms
+
+// Movement forms
+
+// Movement line forms
+
+// Pickers
+
+// Refurbishing and batch creation
+
+#include <string_view>
+
+namespace qarvo {
+namespace {
+
+struct Export {
+    template <class Procedure>
+    Export(std::string_view name, Procedure* procedure)
+        : name(name), address(reinterpret_cast<ExportedProcedure>(procedure))
+    {
+    }
+
+    std::string_view name;
+    ExportedProcedure address;
+};
+
+// What follows "@F" in a name stands for the procedure's parameters.
+const Export exports[] = {
+    {initOperationName, initModule}, {killOperationName, killModule},
+
+    // Lists
+
+    // Order forms
+
+    // Order line forms
+
+    // Movement forms
+
+    // Movement line forms
+
+    // Pickers
+
+    // Refurbishing and batch creation
+};
+
+} // namespace
+} // namespace qarvo
+
+extern "C" qarvo::ExportedProcedure qarvo_find_export(const char* name)
+{
+    for (const qarvo::Export& exported : qarvo::exports)
+        if (exported.name == name)
+            return exported.address;
+    return nullptr;
+}

@@ -88,7 +88,7 @@ struct ControlView {
     bool enabled = true; ///< false inside a disabled container too
     bool readOnly = false;
     bool required = false;
-    bool isDefault = false; ///< the button that Enter presses
+    bool isDefault = false; ///< the button that Ctrl+Enter presses; Enter itself goes on to the next field
     bool standsOut = false; ///< a label that warns
     bool checked = false;
 

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/classes/window_manager.h"
+#include "platform/data/record.h"
+
+namespace qarvo {
+
+/// A window that inserts, changes, shows or deletes one record, as its request says.
+///
+/// Opening:  insert: the record is cleared, primeFields(), primeUpdate(), setUp()
+///           change, view: the record is read again by its key, setUp()
+/// OK:       takeOk(), the pass over all fields, save() in one transaction, takeCompleted(). A refusal or a failed
+///           statement before the end of save() keeps the window open and saves nothing, so all writing belongs in
+///           save().
+/// Cancel:   asks if work would be lost; an insert is then taken back by discard().
+/// Delete:   no window opens. checkDelete(), the confirmation, and in one transaction, on the locked row,
+///           checkDelete() again and deleteRecord().
+class UpdateForm : public WindowManager {
+public:
+    UpdateForm(std::string procedure, Window& window, Record& record);
+
+protected:
+    void setButtons(Button& ok, Button& cancel);
+    /// After each save the window stays open and primes the next record.
+    void insertInBatch() { insertsInBatch_ = true; }
+
+    virtual void primeFields() {}
+    /// Gives a new record its key: a header by adding its row, a line by drawing its number.
+    [[nodiscard]] virtual bool primeUpdate() { return true; }
+    /// Makes the window ready for the record; in a batch, for each new one.
+    [[nodiscard]] virtual Outcome setUp() { return Outcome::proceed; }
+
+    [[nodiscard]] virtual Outcome takeOk() { return Outcome::proceed; }
+    /// If the transaction fails, the record gets back the values it had before.
+    [[nodiscard]] virtual bool save() { return record_.addOrWriteRow(); }
+    /// The record has been saved, and the window closes whatever happens here.
+    virtual void takeCompleted() {}
+
+    /// By default: the user has changed the record, and the change has not been written.
+    [[nodiscard]] virtual bool wouldLoseWork() const;
+    /// Takes back an insert that was not completed, in a transaction. By default it deletes the row, if there is one.
+    [[nodiscard]] virtual bool discard() { return !record_.isStored() || record_.deleteRow(); }
+
+    [[nodiscard]] virtual Outcome checkDelete() { return Outcome::proceed; }
+    [[nodiscard]] virtual bool deleteRecord() { return record_.deleteRow(); }
+
+    [[nodiscard]] Outcome init() override;
+    void kill() override;
+    void takeCancel() override;
+    void takeKey(Key key) override;
+    void offerTools(ToolbarView& toolbar) const override;
+
+private:
+    class Untouched final : public WindowComponent {
+    public:
+        explicit Untouched(const Record& record) : record_(record) {}
+        void beforeInput(const Input& input) override;
+
+        /// The record as it was when the user first did something.
+        std::vector<Value> values;
+
+    private:
+        const Record& record_;
+    };
+
+    [[nodiscard]] Outcome prime();
+    [[nodiscard]] Outcome complete();
+    void takeDelete();
+    void rememberFields() const;
+    [[nodiscard]] const Value* historyOfFocusedField() const;
+
+    Record& record_;
+    Untouched untouched_{record_};
+    bool insertsInBatch_ = false;
+    bool isUnfinished_ = false;
+};
+
+/// Answers whether a record was found again, and tells the user if it has gone.
+[[nodiscard]] bool stillExists(Found found);
+
+} // namespace qarvo

@@ -1,0 +1,144 @@
+#include "platform/data/pager.h"
+
+#include "platform/data/database.h"
+#include "platform/runtime/text.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace qarvo {
+
+Pager::Pager(Record& from, std::vector<Join> joins) : from_(from), joins_(std::move(joins))
+{
+    const auto number = [this](const Record& record) {
+        for (std::size_t i = 0; i < record.fieldCount(); ++i)
+            columns_.emplace(&record.field(i), static_cast<int>(columns_.size()));
+    };
+    number(from_);
+    for (const Join& joined : joins_)
+        number(joined.record);
+}
+
+int Pager::columnOf(const Field& field) const
+{
+    assert(columns_.contains(&field) && "the field belongs to none of the list's records");
+    return columns_.at(&field);
+}
+
+Record::Fields Pager::order() const
+{
+    Record::Fields fields = from_.keyFields();
+    if (sortedBy) {
+        std::erase_if(fields, [this](const Field& field) { return &field == sortedBy; });
+        fields.insert(fields.begin(), *sortedBy);
+    }
+    return fields;
+}
+
+Sql Pager::comparison(const Record::Fields& fields, const char* relation, const Row& row) const
+{
+    std::vector<std::string> names;
+    Sql values;
+    for (const Field& field : fields) {
+        values += {names.empty() ? "$1" : ", $1", {row.page.text(row.index, columnOf(field))}};
+        names.push_back(field.qualifiedName());
+    }
+    return {"(" + join(names, ", ") + ") " + relation + " (" + values.text + ")", values.parameters};
+}
+
+/// Nulls sort after all values, and no comparison finds them. So that a plain index serves, what lies beyond a row
+/// is read as up to two stretches: the rest of the values or nulls that it is among, and then all of the others.
+std::vector<Sql> Pager::stretchesBeyond(const Row& row, bool upward, bool including) const
+{
+    const char* relation = upward ? (including ? ">=" : ">") : (including ? "<=" : "<");
+    if (!sortedBy || (sortedBy->role() == Role::key && &sortedBy->record() == &from_))
+        return {comparison(order(), relation, row)};
+
+    const Sql nulls{sortedBy->qualifiedName() + " is null"};
+    const Sql values{sortedBy->qualifiedName() + " is not null"};
+    const bool amongNulls = row.page.isNull(row.index, columnOf(*sortedBy));
+    const Sql rest =
+        amongNulls ? nulls && comparison(from_.keyFields(), relation, row) : comparison(order(), relation, row);
+    if (amongNulls == upward)
+        return {rest};
+    return {rest, amongNulls ? values : nulls};
+}
+
+bool Pager::append(std::vector<Row>& rows, const Sql& condition, bool upward, std::size_t count) const
+{
+    Sql query{"select " + from_.columnList()};
+    for (const Join& joined : joins_)
+        query.text += ", " + joined.record.columnList();
+    query.text += " from " + from_.source();
+    for (const Join& joined : joins_) {
+        query.text += " left join " + joined.record.source() + " on ";
+        query += joined.on;
+    }
+    if (const Sql where = filter && condition; !where.text.empty()) {
+        query.text += " where ";
+        query += where;
+    }
+    std::vector<std::string> orderedBy;
+    for (const Field& field : order())
+        orderedBy.push_back(field.qualifiedName() + (upward ? "" : " desc"));
+    query += {" order by " + join(orderedBy, ", ") + " limit $1", {count}};
+
+    const auto page = Database::current().execute(query.text, query.parameters, from_.table());
+    for (int index = 0; page && index < page->count(); ++index)
+        rows.push_back({*page, index});
+    return page.has_value();
+}
+
+std::optional<std::vector<Pager::Row>> Pager::read(Direction direction, const Row* from, std::size_t count,
+                                                   bool includingFrom) const
+{
+    const bool upward = (direction == Direction::forward) != descending;
+    std::vector<Row> rows;
+    for (const Sql& stretch : from ? stretchesBeyond(*from, upward, includingFrom) : std::vector{Sql{}})
+        if (rows.size() < count && !append(rows, stretch, upward, count - rows.size()))
+            return std::nullopt;
+    return rows;
+}
+
+std::optional<Pager::Row> Pager::find(const Sql& condition) const
+{
+    std::vector<Row> rows;
+    if (!append(rows, condition, !descending, 1) || rows.empty())
+        return std::nullopt;
+    return rows.front();
+}
+
+Value Pager::valueOf(const Row& row, const Field& field) const
+{
+    return Value(row.page.text(row.index, columnOf(field))).as(field.type());
+}
+
+bool Pager::isSameRow(const Row& a, const Row& b) const
+{
+    const Record::Fields key = from_.keyFields();
+    return std::all_of(key.begin(), key.end(),
+                       [&](const Field& field) { return valueOf(a, field) == valueOf(b, field); });
+}
+
+Sql Pager::hasCurrentKey() const
+{
+    Sql condition;
+    for (const Field& field : from_.keyFields())
+        condition = condition && Sql{field.qualifiedName() + " = $1", {field}};
+    return condition;
+}
+
+void Pager::load(const Row* row) const
+{
+    const auto fill = [&](Record& record) {
+        if (row)
+            record.load(row->page, row->index, columnOf(record.field(0)));
+        else
+            record.clear();
+    };
+    fill(from_);
+    for (const Join& joined : joins_)
+        fill(joined.record);
+}
+
+} // namespace qarvo

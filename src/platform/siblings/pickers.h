@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+/// The other modules' pickers. Each is called with a select request, opens at the row whose key the caller has left
+/// in the thread's buffer, and leaves the chosen row there.
+namespace qarvo {
+
+enum class LocationChoice { warehouse = 1, production = 2, both = 3 };
+
+/// INLocation::LocationID
+void selectMfLocationTrf(LocationChoice choice);
+
+// QZXRPeriod::XRPeriod
+void selectPsQzXrPeriod();
+void selectQzXrPeriodCom();
+
+// INItem::ItemID
+void tInItem();
+void selectItemProduction2(int usePlan, int option);
+/// Tools only.
+void selectMfInItemTransfrTool(int option);
+
+/// The production order's TrNo.
+void selectProductionOrder(int option1, int option2, const std::string& locationID);
+/// The operation's OperNo.
+void selectOperationNo(const std::string& orderNo);
+/// The production request's TrNo.
+void selectRequest();
+
+void selectMfProject();
+void selectMfWorkCenter();
+void selectTool();
+void tToolKit();
+void tQzDeliveryMtd();
+
+// The value lists of the extra fields, numbered 1 to 4.
+void tQzHeader(int list);
+void tQzDetail(int list);
+
+} // namespace qarvo

@@ -1,0 +1,11 @@
+#pragma once
+
+/// Orders to bring tools back to the warehouse: their list, header form and line form.
+namespace qarvo {
+
+void tReturnOrderTools();
+void fReturnOrderTools();
+/// The parameters are part of the exported name; none is read.
+void fReturnOrderToolsDtl(short = 0, short = 0, short = 0, short = 0, int = 0);
+
+} // namespace qarvo
