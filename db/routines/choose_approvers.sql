@@ -16,7 +16,8 @@ $$;
 create or replace function DBA.GetPK_Approval(site text, document integer, doc_section text) returns integer
 language sql stable as $$
     select coalesce(
-        (select max(RulePK) from DBA.ApproverRow where (Section, SiteID, Sys) = (doc_section, site, document)),
+        (select nullif(max(RulePK), 0) from DBA.ApproverRow
+         where (Section, SiteID, Sys) = (doc_section, site, document)),
         (select DBA.ApprovalRuleFor(TrType, NetAmt) from DBA.vDocuments
          where (Section, SiteID, Sys) = (doc_section, site, document)),
         0)
