@@ -58,13 +58,15 @@ begin
     end if;
 end $$;
 
-create or replace procedure DBA.PSCreate_PSTransHdr_Approval(site text, document integer, type_code text, amount numeric)
+create or replace procedure DBA.PSCreate_PSTransHdr_Approval(site text, document integer,
+                                                             type_code text, amount numeric)
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
     call DBA.ChooseApprovers('PS', site, document, type_code, amount);
 end $$;
 
-create or replace procedure DBA.INCreate_INTransHdr_Approval(site text, document integer, type_code text, amount numeric)
+create or replace procedure DBA.INCreate_INTransHdr_Approval(site text, document integer,
+                                                             type_code text, amount numeric)
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
     call DBA.ChooseApprovers('IN', site, document, type_code, amount);

@@ -69,7 +69,8 @@ begin
         continue when not found; -- the lines are going with their header
 
         -- A void order may be deleted, lines first.
-        call DBA.RequireChangeableOrder(header.TrNo, header.Approved, case when change.Adds then header.Void_ else 0 end);
+        call DBA.RequireChangeableOrder(header.TrNo, header.Approved,
+                                        case when change.Adds then header.Void_ else 0 end);
         call DBA.ClearSignatures('PS', change.SiteID, change.Sys);
     end loop;
 end $$;
@@ -96,7 +97,8 @@ begin
     return null;
 end $$;
 
-create or replace trigger Updated after update on DBA.PSTransDtl referencing old table as old_lines new table as new_lines
+create or replace trigger Updated after update on DBA.PSTransDtl
+referencing old table as old_lines new table as new_lines
 for each statement execute function DBA.OrderLinesUpdated();
 
 create or replace function DBA.OrderLinesDeleted() returns trigger

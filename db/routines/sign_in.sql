@@ -1,16 +1,16 @@
 -- Who is asking. Routines believe the session, never a login that is passed to them.
 
+create or replace function DBA.CurrentLogin() returns text language sql stable as $$
+    select session_user::text
+$$;
+
 -- The schema's owner administers it, and may act for anyone.
 create or replace function DBA.IsAdministrator() returns boolean language sql stable as $$
     select pg_has_role(session_user, nspowner, 'member') from pg_catalog.pg_namespace where nspname = 'dba'
 $$;
 
 create or replace function DBA.ActingLogin(claimed text) returns text language sql stable as $$
-    select case when DBA.IsAdministrator() then claimed else session_user::text collate "default" end
-$$;
-
-create or replace function DBA.CurrentLogin() returns text language sql stable as $$
-    select session_user::text
+    select case when DBA.IsAdministrator() then claimed else DBA.CurrentLogin() end
 $$;
 
 -- The session's user, with the period that holds today or else the last one begun. No row: not a user of the system.

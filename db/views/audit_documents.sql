@@ -22,7 +22,8 @@ select 'Document ' || d.TrNo, 'it is approved, but void, provisional or without 
 from DBA.vDocuments d
 where d.Approved = 1
   and (d.Void_ <> 0 or d.TrNo like ':%'
-       or not exists (select from DBA.vDocumentLines l where (l.Section, l.SiteID, l.Sys) = (d.Section, d.SiteID, d.Sys)))
+       or not exists (select from DBA.vDocumentLines l
+                      where (l.Section, l.SiteID, l.Sys) = (d.Section, d.SiteID, d.Sys)))
 union all
 select 'Document ' || d.TrNo, 'its approvers are not numbered from 1 without gaps'
 from DBA.vDocuments d join DBA.ApproverRow a using (Section, SiteID, Sys)

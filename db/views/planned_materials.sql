@@ -3,7 +3,8 @@
 create or replace view DBA.vOrderedMaterial as
 select h.SiteID, h.Sys, h.Approved, h.TrManualRef2 as RequestNo, l.ItemID, l.OrderNo, l.PlanLinkKey,
        case when l.WO_ = 1
-            then (select coalesce(sum(m.Qty), 0) from DBA.vPS_IN m where (m.OrderNo, m.OrderLineNo) = (h.TrNo, l.LineNo))
+            then (select coalesce(sum(m.Qty), 0) from DBA.vPS_IN m
+                  where (m.OrderNo, m.OrderLineNo) = (h.TrNo, l.LineNo))
             else l.Qty
        end as Qty
 from DBA.PSTransHdr h

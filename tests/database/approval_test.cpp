@@ -109,6 +109,17 @@ TEST_F(Approval, NobodySignsForAnotherAndOnlyASupervisorUnsignsForOne)
     EXPECT_THAT(approver1.refusal(unsign, {order("PTO-03-0001"), "clerk"}), HasSubstr("or a supervisor"));
 }
 
+TEST_F(Approval, ItCannotBeTakenBackOnceGoodsHaveMovedOrTheMovementIsPosted)
+{
+    EXPECT_THAT(clerk.refusal(unsign, {order("PTO-03-0002"), "clerk"}), HasSubstr("Goods have moved"));
+
+    const std::string unsignMovement = "update DBA.INTransHdrApproval set Approved = 0 "
+                                       "where Sys = (select Sys from DBA.INTransHdr where TrNo = $1)";
+    EXPECT_THAT(clerk.refusal(unsignMovement, {"MT-03-0001"}), HasSubstr("is posted"));
+    clerk.run(unsignMovement, {"MTP-03-0001"});
+    EXPECT_EQ(table("select Approved from DBA.INTransHdr where TrNo = 'MTP-03-0001'"), "0");
+}
+
 TEST_F(Approval, TwoWhoSignAtOnceCompleteTheApproval)
 {
     const auto sys = order("PTOS-03-0001");

@@ -4,11 +4,13 @@
 #include "platform/records/company.h"
 #include "platform/records/items.h"
 #include "platform/records/locations.h"
+#include "platform/records/movements.h"
 #include "platform/records/orders.h"
 #include "platform/records/print_buttons.h"
 #include "platform/records/production.h"
 #include "platform/records/remarks.h"
 #include "platform/records/setup.h"
+#include "platform/records/stock.h"
 #include "platform/records/tools.h"
 #include "platform/records/transaction_types.h"
 
@@ -79,6 +81,8 @@ private:
 TEST_F(Catalog, EveryRecordMatchesItsTableOrView)
 {
     check<PSTransHdr, PSTransDtl, VSumSOTransDtl, QZAdditionalRemarks, QZAdditionalRemarksDetail>();
+    check<INTransHdr, INTransDtl, INTransLot, VSumINTransDtl, VSumPS_IN, VPS_IN>();
+    check<INItemBalance, VINItemBalance, VStockInHand, INLot, VINLot, VMFLocationTrf>();
     check<PSTransHdrApproval, INTransHdrApproval, QZApprovalSet, QZApprovalSetDtl>();
     check<QZSite, QZEntity, QZPeriod, QZXRPeriod, QZXRate, QZProjects, QZDeliveryMtd>();
     check<QZTrType, QZTrTypeUsers, MF_TrType, MF_TrTypeUsers, QZ_PrintButtonParameter>();

@@ -41,8 +41,9 @@ TEST_F(StoredRights, AnOrdinaryLoginWritesDocumentsAndNothingElse)
         table("select relname from pg_class where relnamespace = 'dba'::regnamespace and relkind in ('r', 'p', 'v') "
               "and (has_any_column_privilege('clerk', oid, 'insert, update') "
               "     or has_table_privilege('clerk', oid, 'delete, truncate, trigger')) "
-              "and relname not in ('intranshdr', 'intransdtl', 'intranslot') order by 1"),
-        "intranshdrapproval, mf_ptotoprocess, mf_toolsrefurbishdtl, mf_toolsrefurbishhdr, pstransdtl, "
+              "order by 1"),
+        "intransdtl, intranshdr, intranshdrapproval, intranslot, "
+        "mf_ptotoprocess, mf_toolsrefurbishdtl, mf_toolsrefurbishhdr, pstransdtl, "
         "pstranshdr, pstranshdrapproval, qzadditionalremarks, qzadditionalremarksdetail");
 
     for (const char* attempt :
