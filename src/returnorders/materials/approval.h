@@ -1,0 +1,9 @@
+#pragma once
+
+#include "documents/approval_kind.h"
+
+namespace qarvo {
+
+[[nodiscard]] const ApprovalKind& materialReturnOrderApproval();
+
+} // namespace qarvo
