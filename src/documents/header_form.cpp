@@ -45,8 +45,10 @@ bool lacksFinalNumber(const DocumentHeader& header)
 
 HeaderForm::HeaderForm(HeaderDescription description, HeaderWindow& window, DocumentHeader& header, DocumentLine& line)
     : UpdateForm(description.procedure, window, header), rights_(*this, description.accessKeyList),
-      lines_(*this, window.lines), ratePeriod_(header, window.exchangeRate), description_(std::move(description)),
-      window_(window), header_(header), line_(line), types_(*this, window.type, [this] { return typeChoices(); }),
+      lines_(*this, window.lines), extraFields_(*this, window.extra, header, description.approval.extraFields, rights_),
+      approval_(*this, window.approval, header, description.approval, extraFields_, rights_, [this] { applyLock(); }),
+      ratePeriod_(header, window.exchangeRate), description_(std::move(description)), window_(window), header_(header),
+      line_(line), types_(*this, window.type, [this] { return typeChoices(); }),
       entities_(*this, window.entity, entityChoices)
 {
     bindControls();
@@ -161,6 +163,8 @@ void HeaderForm::applyLock()
     enable({w.date, w.time, w.ratePeriod, w.lookUpRatePeriod, w.manualRef, w.otherRef, w.headerNote, w.footerNote,
             w.entity, w.insertLine, w.deleteLine},
            !isLocked(), Reason::lock);
+    enable(w.extra.inputs(), !isLocked(), Reason::lock);
+    enable(w.approval.inputs(), !isLocked(), Reason::lock);
 }
 
 // Date, type, rate period and entity
@@ -331,10 +335,19 @@ Outcome HeaderForm::beforeLineForm(Request request)
 
 Outcome HeaderForm::takeOk()
 {
-    if (!isInserting() || !type_.isNumberedByHand() || !lacksFinalNumber(header_))
-        return Outcome::proceed;
-    header_.TrNo.clear();
-    focus(window_.number);
+    if (isInserting() && type_.isNumberedByHand() && lacksFinalNumber(header_)) {
+        header_.TrNo.clear();
+        return askFor(window_.number);
+    }
+    if (!isLocked() && extraFields_.requireValues() == Outcome::stop)
+        return Outcome::stop;
+    return header_.XRPeriod == 0 ? askFor(window_.ratePeriod) : Outcome::proceed;
+}
+
+Outcome HeaderForm::askFor(Control& entry)
+{
+    window_.setHint(entry.name() + " is required.");
+    focus(entry);
     return Outcome::stop;
 }
 
@@ -351,7 +364,7 @@ bool HeaderForm::save()
             return false;
         header_.TrNo = *number;
     }
-    return isInserting() ? header_.writeRow() : stamp();
+    return (isInserting() ? header_.writeRow() : stamp()) && approval_.createApproverRows();
 }
 
 bool HeaderForm::stamp()

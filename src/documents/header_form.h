@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/rights.h"
+#include "documents/approval.h"
 #include "documents/rate_period.h"
 #include "platform/classes/list_browse.h"
 #include "platform/classes/lookup_drop.h"
@@ -16,6 +17,7 @@ struct HeaderDescription {
     std::string_view section;
     int transCode;
     Sql types; ///< which of QZT are this kind's, beyond their TransCode
+    const ApprovalKind& approval;
     std::function<void()> ratePeriodPicker;
     std::function<void()> lineForm;
     /// Of the refusals of a date outside the period, of another entity and of a delete.
@@ -34,14 +36,16 @@ protected:
     [[nodiscard]] bool primeUpdate() override { return header_.addRow(); }
     /// Leaves OK, the rate period and the lines of a new document disabled, and ends with applyLock().
     [[nodiscard]] Outcome setUp() override;
-    /// A new document of a type that is numbered by hand needs its number.
+    /// Asks for a new document's number if its type is numbered by hand, the required extra fields and a rate period.
     [[nodiscard]] Outcome takeOk() override;
-    /// Stamps a changed document, numbers a new one, and writes the header.
+    /// Stamps a changed document, numbers a new one, writes the header and creates the approver rows.
     [[nodiscard]] bool save() override;
+    void takeCompleted() override { approval_.approveImmediately(); }
     [[nodiscard]] Outcome checkDelete() override;
     [[nodiscard]] bool deleteRecord() override;
     Outcome takeEvent(const Event& event) override;
-    /// Reads the approval's state, and locks or unlocks the shared controls by isLocked().
+    /// Reads the approval's state, and locks or unlocks the shared controls by isLocked(). It runs again after
+    /// each approval and unapproval.
     virtual void applyLock();
     /// The lines were priced in another rate period: they stay out of reach until the form is opened again.
     virtual void freezeLines();
@@ -80,6 +84,8 @@ protected:
 
     Rights rights_;
     ListBrowse lines_;
+    ExtraFields extraFields_;
+    Approval approval_;
     RatePeriod ratePeriod_;
     QZTrType type_;   ///< the document's
     QZPeriod period_; ///< the user's current one, whatever the document's
@@ -96,6 +102,7 @@ private:
     Outcome takeRatePeriod();
     Outcome takeEntity();
     Outcome beforeLineForm(Request request);
+    Outcome askFor(Control& entry);
 
     [[nodiscard]] Sql typeChoices() const;
     [[nodiscard]] Sql ownLines() const;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/runtime/window.h"
+#include "windows/approval_panel.h"
+#include "windows/extra_fields_panel.h"
 
 namespace qarvo {
 
@@ -38,6 +40,9 @@ struct HeaderWindow : Window {
     Memo headerNote{"Header Note:"};
     Tab footerNoteTab{"&Footer Note"};
     Memo footerNote{"Footer Note:"};
+
+    ExtraFieldsPanel extra;
+    ApprovalPanel approval;
 
     Drop entity{"Entity ID:", 10};
     Display<std::string> entityName{{}, Picture::text(30)};
