@@ -74,9 +74,10 @@ begin
     end if;
 end $$;
 
--- The one writer of balances.
+-- The one writer of balances. It reads by key only: a scan, chosen while the table is small, would be repeated for
+-- each row of the very statement that makes it large.
 create or replace procedure DBA.BookStock(moves DBA.StockMove[])
-language plpgsql as $$
+language plpgsql set enable_seqscan = off set jit = off as $$
 declare
     items constant text[] := array(select distinct ItemID from unnest(moves));
     net constant DBA.StockMove[] := DBA.NetMoves(moves);

@@ -36,7 +36,7 @@ begin
 
     if new.LocationID = '' and new.LocationID2 = '' then
         raise exception '% is not kept in lots at % or %.', line.ItemID, line.LocationID, line.LocationID2;
-    elsif (select Mf from DBA.INTransHdr where (SiteID, Sys) = (new.SiteID, new.Sys)) = 2 then
+    elsif DBA.MovesTools(new.SiteID, new.Sys) then
         new.UnitID := line.UnitID;
         new.Qty := line.Qty;
     elsif new.LotID = '' or new.QT <= 0 then
@@ -71,8 +71,8 @@ language plpgsql as $$
 begin
     delete from DBA.INTransLot t
     using unnest(lines) d
-    join DBA.INTransHdr h on (h.SiteID, h.Sys) = (d.SiteID, d.Sys)
-    where (t.SiteID, t.Sys, t.OwnerLineNo) = (d.SiteID, d.Sys, d.LineNo) and (t.ItemID <> d.ItemID or h.Mf = 2);
+    where (t.SiteID, t.Sys, t.OwnerLineNo) = (d.SiteID, d.Sys, d.LineNo)
+      and (t.ItemID <> d.ItemID or DBA.MovesTools(d.SiteID, d.Sys));
 end $$;
 
 create or replace procedure DBA.StoreLotTotals(lots DBA.INTransLot[])
@@ -82,32 +82,25 @@ begin
     set QT = total.Qty, Qty = total.Qty, UnitID = i.Inventory_Unit,
         Qty2 = DBA.Unit_Conv(i.UnitSetID, i.Inventory_Unit, i.Unit2, total.Qty)
     from (select distinct SiteID, Sys, OwnerLineNo, ItemID from unnest(lots)) touched
-    join DBA.INTransHdr h on (h.SiteID, h.Sys) = (touched.SiteID, touched.Sys) and h.Mf <> 2
     join DBA.INItem i on i.ItemID = touched.ItemID
     cross join lateral (
         select coalesce(sum(t.Qty), 0) as Qty from DBA.INTransLot t
         where (t.SiteID, t.Sys, t.OwnerLineNo) = (touched.SiteID, touched.Sys, touched.OwnerLineNo)
     ) total
-    where (d.SiteID, d.Sys, d.LineNo, d.ItemID) = (touched.SiteID, touched.Sys, touched.OwnerLineNo, touched.ItemID);
+    where (d.SiteID, d.Sys, d.LineNo, d.ItemID) = (touched.SiteID, touched.Sys, touched.OwnerLineNo, touched.ItemID)
+      and not DBA.MovesTools(d.SiteID, d.Sys);
 end $$;
 
-create or replace function DBA.BookLots() returns trigger
-language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+-- Everything that follows from lot rows being replaced by others.
+create or replace procedure DBA.BookLots(removed DBA.INTransLot[], added DBA.INTransLot[])
+language plpgsql as $$
 declare
-    removed DBA.INTransLot[] := '{}';
-    added DBA.INTransLot[] := '{}';
     document record;
     movement DBA.INTransHdr;
     moves DBA.StockMove[];
 begin
-    if tg_op <> 'INSERT' then
-        removed := array(select r::DBA.INTransLot from old_rows r);
-    end if;
-    if tg_op <> 'DELETE' then
-        added := array(select r::DBA.INTransLot from new_rows r);
-    end if;
     if removed = added then
-        return null;
+        return;
     end if;
 
     -- Lots that leave with their line have passed the line's checks.
@@ -128,14 +121,41 @@ begin
     moves := DBA.LotMoves(removed, -1) || DBA.LotMoves(added, 1);
     call DBA.BookStock(moves);
     call DBA.StoreLotTotals(removed || added);
+end $$;
+
+create or replace function DBA.LotsInserted() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    added constant DBA.INTransLot[] := array(select r::DBA.INTransLot from new_rows r);
+begin
+    call DBA.BookLots('{}', added);
     return null;
 end $$;
 
 create or replace trigger BookInserted after insert on DBA.INTransLot
-referencing new table as new_rows execute function DBA.BookLots();
+referencing new table as new_rows execute function DBA.LotsInserted();
+
+create or replace function DBA.LotsUpdated() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    removed constant DBA.INTransLot[] := array(select r::DBA.INTransLot from old_rows r);
+    added constant DBA.INTransLot[] := array(select r::DBA.INTransLot from new_rows r);
+begin
+    call DBA.BookLots(removed, added);
+    return null;
+end $$;
 
 create or replace trigger BookUpdated after update on DBA.INTransLot
-referencing old table as old_rows new table as new_rows execute function DBA.BookLots();
+referencing old table as old_rows new table as new_rows execute function DBA.LotsUpdated();
+
+create or replace function DBA.LotsDeleted() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    removed constant DBA.INTransLot[] := array(select r::DBA.INTransLot from old_rows r);
+begin
+    call DBA.BookLots(removed, '{}');
+    return null;
+end $$;
 
 create or replace trigger BookDeleted after delete on DBA.INTransLot
-referencing old table as old_rows execute function DBA.BookLots();
+referencing old table as old_rows execute function DBA.LotsDeleted();

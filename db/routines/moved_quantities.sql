@@ -2,17 +2,21 @@
 -- The caller holds their items' locks. A line that was written off stays so.
 create or replace procedure DBA.RecountOrderLines(lines DBA.INTransDtl[])
 language plpgsql as $$
+declare
+    touched record;
 begin
-    update DBA.PSTransDtl l
-    set WO_ = 2 - l.WO_
-    from (select distinct OrderNo, OrderLineNo from unnest(lines) where OrderNo is not null) touched
-    join DBA.PSTransHdr o on o.TrNo = touched.OrderNo
-    cross join lateral (
-        select coalesce(sum(m.Qty), 0) as Qty from DBA.vPS_IN m
-        where (m.OrderNo, m.OrderLineNo) = (touched.OrderNo, touched.OrderLineNo)
-    ) moved
-    where (l.SiteID, l.Sys, l.LineNo) = (o.SiteID, o.Sys, touched.OrderLineNo)
-      and l.WO_ = case when moved.Qty > 0 and moved.Qty >= l.Qty then 0 else 2 end;
+    -- An order at a time, without a join: the planner takes a new order for a short one, and would scan it for each line.
+    for touched in
+        select o.SiteID, o.Sys, o.TrNo, d.LineNos
+        from (select OrderNo, array_agg(OrderLineNo) as LineNos from unnest(lines) group by OrderNo) d
+        join DBA.PSTransHdr o on o.TrNo = d.OrderNo
+    loop
+        update DBA.PSTransDtl l
+        set WO_ = 2 - l.WO_
+        where (l.SiteID, l.Sys) = (touched.SiteID, touched.Sys) and l.LineNo = any (touched.LineNos)
+          and l.WO_ = (select case when sum(m.Qty) > 0 and sum(m.Qty) >= l.Qty then 0 else 2 end
+                       from DBA.vPS_IN m where (m.OrderNo, m.OrderLineNo) = (touched.TrNo, l.LineNo));
+    end loop;
 end $$;
 
 -- What a planned material has received, in its own unit. Each item is summed before it is converted,

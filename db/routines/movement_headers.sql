@@ -43,6 +43,11 @@ language sql stable as $$
     select exists (select from DBA.INTransDtl where (SiteID, Sys) = (site, document))
 $$;
 
+create or replace function DBA.MovesTools(site text, document integer) returns boolean
+language sql stable as $$
+    select Mf = 2 from DBA.INTransHdr where (SiteID, Sys) = (site, document)
+$$;
+
 create or replace function DBA.PrimeMovement() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin

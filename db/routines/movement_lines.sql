@@ -160,6 +160,10 @@ declare
     hasTools boolean := false;
     counted DBA.INTransDtl[] := removed;
 begin
+    if coalesce(cardinality(removed) + cardinality(added), 0) = 0 then
+        return;
+    end if;
+
     for change in
         select SiteID, Sys, sum(Amount) as Amount, sum(QT) as QT, bool_or(isAdded) as adds
         from (select SiteID, Sys, -Amount as Amount, -QT as QT, false as isAdded from unnest(removed)
@@ -192,37 +196,47 @@ begin
     end if;
 end $$;
 
-create or replace function DBA.BookMovementLines() returns trigger
+create or replace function DBA.MovementLinesInserted() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    added constant DBA.INTransDtl[] := array(select r::DBA.INTransDtl from new_rows r);
+begin
+    call DBA.BookLines('{}', added);
+    return null;
+end $$;
+
+create or replace trigger BookInserted after insert on DBA.INTransDtl
+referencing new table as new_rows execute function DBA.MovementLinesInserted();
+
+create or replace function DBA.MovementLinesUpdated() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
     removed DBA.INTransDtl[];
     added DBA.INTransDtl[];
 begin
-    if tg_op = 'INSERT' then
-        added := array(select r::DBA.INTransDtl from new_rows r);
-    elsif tg_op = 'DELETE' then
-        removed := array(select r::DBA.INTransDtl from old_rows r);
-    else
-        -- Sorted, not joined: a join of the two would keep the plan made for the first, one-line update.
-        select array_agg(line) filter (where not isNew), array_agg(line) filter (where isNew) into removed, added
-        from (select line, isNew, count(*) over (partition by DBA.MovementSubstance(line)) as versions
-              from (select r::DBA.INTransDtl, false from old_rows r
-                    union all
-                    select r::DBA.INTransDtl, true from new_rows r) both_rows (line, isNew)) compared
-        where versions = 1;
-    end if;
-
-    if cardinality(removed) > 0 or cardinality(added) > 0 then
-        call DBA.BookLines(coalesce(removed, '{}'), coalesce(added, '{}'));
-    end if;
+    -- Only lines that changed in substance. They are found by sorting: a join of the two versions would keep
+    -- the plan made for the connection's first, one-line update.
+    select array_agg(line) filter (where not isNew), array_agg(line) filter (where isNew) into removed, added
+    from (select line, isNew, count(*) over (partition by DBA.MovementSubstance(line)) as versions
+          from (select r::DBA.INTransDtl, false from old_rows r
+                union all
+                select r::DBA.INTransDtl, true from new_rows r) both_rows (line, isNew)) compared
+    where versions = 1;
+    call DBA.BookLines(removed, added);
     return null;
 end $$;
 
-create or replace trigger BookInserted after insert on DBA.INTransDtl
-referencing new table as new_rows execute function DBA.BookMovementLines();
-
 create or replace trigger BookUpdated after update on DBA.INTransDtl
-referencing old table as old_rows new table as new_rows execute function DBA.BookMovementLines();
+referencing old table as old_rows new table as new_rows execute function DBA.MovementLinesUpdated();
+
+create or replace function DBA.MovementLinesDeleted() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    removed constant DBA.INTransDtl[] := array(select r::DBA.INTransDtl from old_rows r);
+begin
+    call DBA.BookLines(removed, '{}');
+    return null;
+end $$;
 
 create or replace trigger BookDeleted after delete on DBA.INTransDtl
-referencing old table as old_rows execute function DBA.BookMovementLines();
+referencing old table as old_rows execute function DBA.MovementLinesDeleted();

@@ -1,29 +1,48 @@
-create or replace function DBA.OpeningMoves(opening DBA.INOpeningStock, sign integer) returns setof DBA.StockMove
-language sql immutable as $$
-    select opening.ItemID::text, lot, opening.LocationID::text, opening.PeriodID, sign * opening.Qty, 0::numeric
-    from (select '' union select opening.LotID::text) lots (lot)
-$$;
+create or replace procedure DBA.BookOpeningStock(removed DBA.INOpeningStock[], added DBA.INOpeningStock[])
+language plpgsql as $$
+declare
+    moves constant DBA.StockMove[] := array(
+        select m
+        from (select -1 as Sign, * from unnest(removed) union all select 1, * from unnest(added)) o,
+             lateral (select '' union all select o.LotID::text where o.LotID <> '') lots (lot),
+             DBA.MovesBetween(o.ItemID, lot, '', o.LocationID, o.PeriodID, o.Sign * o.Qty) m);
+begin
+    call DBA.BookStock(moves);
+end $$;
 
-create or replace function DBA.BookOpeningStock() returns trigger
+create or replace function DBA.OpeningStockInserted() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
-    moves DBA.StockMove[] := '{}';
+    added constant DBA.INOpeningStock[] := array(select r::DBA.INOpeningStock from new_rows r);
 begin
-    if tg_op <> 'INSERT' then
-        moves := array(select m from old_rows r, DBA.OpeningMoves(r, -1) m);
-    end if;
-    if tg_op <> 'DELETE' then
-        moves := moves || array(select m from new_rows r, DBA.OpeningMoves(r, 1) m);
-    end if;
-    call DBA.BookStock(moves);
+    call DBA.BookOpeningStock('{}', added);
     return null;
 end $$;
 
 create or replace trigger BookInserted after insert on DBA.INOpeningStock
-referencing new table as new_rows execute function DBA.BookOpeningStock();
+referencing new table as new_rows execute function DBA.OpeningStockInserted();
+
+create or replace function DBA.OpeningStockUpdated() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    removed constant DBA.INOpeningStock[] := array(select r::DBA.INOpeningStock from old_rows r);
+    added constant DBA.INOpeningStock[] := array(select r::DBA.INOpeningStock from new_rows r);
+begin
+    call DBA.BookOpeningStock(removed, added);
+    return null;
+end $$;
 
 create or replace trigger BookUpdated after update on DBA.INOpeningStock
-referencing old table as old_rows new table as new_rows execute function DBA.BookOpeningStock();
+referencing old table as old_rows new table as new_rows execute function DBA.OpeningStockUpdated();
+
+create or replace function DBA.OpeningStockDeleted() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    removed constant DBA.INOpeningStock[] := array(select r::DBA.INOpeningStock from old_rows r);
+begin
+    call DBA.BookOpeningStock(removed, '{}');
+    return null;
+end $$;
 
 create or replace trigger BookDeleted after delete on DBA.INOpeningStock
-referencing old table as old_rows execute function DBA.BookOpeningStock();
+referencing old table as old_rows execute function DBA.OpeningStockDeleted();
