@@ -32,6 +32,7 @@
 \ir routines/convert_units.sql
 \ir routines/substitutes.sql
 
+\ir views/exchange_rates.sql
 \ir views/stock.sql
 \ir views/moved_quantities.sql
 \ir views/outstanding_orders.sql

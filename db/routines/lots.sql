@@ -42,7 +42,8 @@ begin
     elsif new.LotID = '' or new.QT <= 0 then
         raise exception 'A lot of % needs a lot ID and a quantity above 0.', line.ItemID;
     elsif (tg_op = 'INSERT' or new.LotID <> old.LotID) and exists (
-        select from DBA.INTransLot where (SiteID, Sys, OwnerLineNo, LotID) = (new.SiteID, new.Sys, line.LineNo, new.LotID)
+        select from DBA.INTransLot
+        where (SiteID, Sys, OwnerLineNo, LotID) = (new.SiteID, new.Sys, line.LineNo, new.LotID)
     ) then
         raise exception 'Lot % is already on this line.', new.LotID;
     else

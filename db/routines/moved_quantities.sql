@@ -5,7 +5,8 @@ language plpgsql as $$
 declare
     touched record;
 begin
-    -- An order at a time, without a join: the planner takes a new order for a short one, and would scan it for each line.
+    -- An order at a time, without a join: the planner takes a new order for a short one,
+    -- and would scan all of it for each line.
     for touched in
         select o.SiteID, o.Sys, o.TrNo, d.LineNos
         from (select OrderNo, array_agg(OrderLineNo) as LineNos from unnest(lines) group by OrderNo) d

@@ -37,9 +37,7 @@ begin
 
     select h.TransCode, h.Mf, h.MfRet, h.PeriodID, h.LocationID, h.LocationID2, h.InvoiceNo, h.OrderNo,
            i.Inventory_Unit, i.StdCost, i.VolumeItem, i.PriceBySecondUnit,
-           coalesce((select r.Rate from DBA.QZSetup s
-                     join DBA.QZXRate r on (r.XRPeriod, r.Ccy1, r.Ccy2) = (h.XRPeriod, s.Ccy1, s.Ccy2)
-                     where s.ID = 1), 0) as Rate
+           coalesce((select Rate from DBA.vSecondCurrencyRate r where r.XRPeriod = h.XRPeriod), 0) as Rate
     into source
     from DBA.INTransHdr h
     left join DBA.INItem i on i.ItemID = new.ItemID
@@ -87,6 +85,18 @@ end $$;
 
 create or replace trigger Complete before insert or update on DBA.INTransDtl
 for each row execute function DBA.CompleteMovementLine();
+
+create or replace function DBA.ConvertCosts() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+    update DBA.INTransDtl
+    set COGSUnit2 = COGSUnit * coalesce((select Rate from DBA.vSecondCurrencyRate where XRPeriod = new.XRPeriod), 0)
+    where (SiteID, Sys) = (new.SiteID, new.Sys);
+    return null;
+end $$;
+
+create or replace trigger ConvertCosts after update of XRPeriod on DBA.INTransHdr
+for each row execute function DBA.ConvertCosts();
 
 create or replace function DBA.LineMoves(lines DBA.INTransDtl[], sign integer) returns DBA.StockMove[]
 language sql immutable as $$

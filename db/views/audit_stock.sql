@@ -24,7 +24,8 @@ create or replace view DBA.BalanceAudit as
 with compared as (
     select ItemID, LotID, LocationID, PeriodID, kept.BeginQty, kept.InQty, kept.OutQty,
            coalesce(due.InQty, 0) as DueIn, coalesce(due.OutQty, 0) as DueOut,
-           sum(coalesce(due.InQty - due.OutQty, 0)) over (partition by ItemID, LotID, LocationID order by PeriodID) as DueEnd
+           sum(coalesce(due.InQty - due.OutQty, 0))
+               over (partition by ItemID, LotID, LocationID order by PeriodID) as DueEnd
     from DBA.INStockBalance kept
     full join (select ItemID, LotID, LocationID, PeriodID, sum(InQty) as InQty, sum(OutQty) as OutQty
                from DBA.vStockLedger group by ItemID, LotID, LocationID, PeriodID) due
@@ -43,7 +44,8 @@ join DBA.INItem i on i.ItemID = b.ItemID
 left join DBA.INLocation l on l.LocationID = b.LocationID
 where b.EndQty < 0 and (l.AllowMinus is distinct from 1 or (i.ItemType = 4 and b.LotID <> ''))
 union all
-select format('Tool %s no %s', ItemID, LotID), format('It is at %s', string_agg(LocationID, ' and ' order by LocationID))
+select format('Tool %s no %s', ItemID, LotID),
+       format('It is at %s', string_agg(LocationID, ' and ' order by LocationID))
 from (select b.ItemID, b.LotID, b.LocationID
       from DBA.INStockBalance b
       join DBA.INItem i on i.ItemID = b.ItemID and i.ItemType = 4
@@ -108,7 +110,8 @@ where (d.PeriodID, d.LocationID, d.LocationID2) <> (h.PeriodID, h.LocationID, h.
    or (h.TransCode = 20 and coalesce(d.OrderNo, '') <> h.InvoiceNo)
 union all
 select format('Movement %s line %s', h.TrNo, d.LineNo),
-       format('It moves %s of %s, but its lots hold %s of %s', d.Qty, d.ItemID, sum(t.Qty), string_agg(distinct t.ItemID, ', '))
+       format('It moves %s of %s, but its lots hold %s of %s',
+              d.Qty, d.ItemID, sum(t.Qty), string_agg(distinct t.ItemID, ', '))
 from DBA.INTransLot t
 join DBA.INTransDtl d on (d.SiteID, d.Sys, d.LineNo) = (t.SiteID, t.Sys, t.OwnerLineNo)
 join DBA.INTransHdr h on (h.SiteID, h.Sys) = (d.SiteID, d.Sys)

@@ -14,7 +14,8 @@ where d.OrderNo is not null and h.Void_ = 0;
 -- Their sum, with QT in the order line's unit whatever unit the goods moved in.
 create or replace view DBA.vSumPS_IN as
 select m.OrderNo, m.OrderLineNo,
-       round(coalesce(sum(case when m.UnitID = l.UnitID then m.QT else m.Qty * l.QT / nullif(l.Qty, 0) end), 0), 4) as QT,
+       round(coalesce(sum(case when m.UnitID = l.UnitID then m.QT else m.Qty * l.QT / nullif(l.Qty, 0) end), 0), 4)
+           as QT,
        sum(m.Qty) as Qty
 from DBA.vPS_IN m
 join DBA.PSTransHdr o on o.TrNo = m.OrderNo

@@ -23,12 +23,12 @@ TEST_F(Lots, TheirTotalIsTheLinesQuantityAndTheyArriveWhereLotsAreKept)
     EXPECT_EQ(linesOf(transfer, "QT, Qty, Amount"), "10 10 80");
     EXPECT_EQ(whereIs("PAINT", "P-2"), "CELL1 6, WHLOT 54");
 
-    ASSERT_EQ(clerk.send("delete from DBA.INTransLot where Sys = $1 and LotID = 'P-2'", {transfer}), accepted);
-    ASSERT_EQ(clerk.send("update DBA.INTransLot set LotID = 'P-2', QT = 5 where Sys = $1", {transfer}), accepted);
+    ASSERT_EQ(clerk.refusal("delete from DBA.INTransLot where Sys = $1 and LotID = 'P-2'", {transfer}), accepted);
+    ASSERT_EQ(clerk.refusal("update DBA.INTransLot set LotID = 'P-2', QT = 5 where Sys = $1", {transfer}), accepted);
     EXPECT_EQ(whereIs("PAINT", "P-1"), "CELL2 10, WHLOT 40");
     EXPECT_EQ(stock("PAINT", "CELL1"), "5");
 
-    ASSERT_EQ(clerk.send("delete from DBA.INTransDtl where Sys = $1", {transfer}), accepted);
+    ASSERT_EQ(clerk.refusal("delete from DBA.INTransDtl where Sys = $1", {transfer}), accepted);
     EXPECT_EQ(whereIs("PAINT", "P-2"), "WHLOT 60");
 }
 
@@ -41,7 +41,7 @@ TEST_F(Lots, OnlyTheEndThatKeepsLotsIsBookedAlsoWhenItLaterStops)
     const int back = lineOf("PAINT", "LINE1", "WHLOT");
     ASSERT_EQ(clerk.add(back, {"BOLT", "7"}), accepted);
     ASSERT_EQ(clerk.addLot(back, 2, "P-NEW", 16), accepted);
-    EXPECT_EQ(linesOf(back, "QT"), "16; 7");
+    EXPECT_EQ(linesOf(back, "QT"), "16, 7");
     EXPECT_EQ(whereIs("PAINT", "P-NEW"), "WHLOT 16");
     EXPECT_THAT(clerk.addLot(back, 2, "P-MORE", 1), HasSubstr("PAINT at LINE1"));
 

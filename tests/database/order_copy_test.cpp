@@ -43,18 +43,18 @@ TEST_F(OrderCopy, AnOrderIsOutstandingUntilEveryLineHasMovedOrIsWrittenOff)
 
     const int rest = copied("PTO-03-0001", "WH1", "LINE1");
     EXPECT_EQ(linesOf(rest, "LineNo, ItemID, QT, UnitID, Qty, OrderNo"),
-              "1 BOLT 24 EA 24 PTO-03-0001; 3 NUT 1.5 BOX 18 PTO-03-0001");
-    EXPECT_EQ(table(moved), "24 24; 2 24");
+              "1 BOLT 24 EA 24 PTO-03-0001, 3 NUT 1.5 BOX 18 PTO-03-0001");
+    EXPECT_EQ(table(moved), "24 24, 2 24");
     EXPECT_FALSE(isOutstanding("PTO-03-0001"));
     EXPECT_EQ(linesOf(copied("PTO-03-0001", "WH1", "LINE1"), "LineNo"), "");
 
     ASSERT_EQ(clerk.voidMovement(first), accepted);
     EXPECT_TRUE(isOutstanding("PTO-03-0001"));
     ASSERT_EQ(clerk.call("MF_CopyPTO2MT", rest, "'PTO-03-0001'"), accepted);
-    EXPECT_EQ(linesOf(rest, "LineNo"), "1; 3");
+    EXPECT_EQ(linesOf(rest, "LineNo"), "1, 3");
 
-    ASSERT_EQ(clerk.send("update DBA.PSTransDtl l set WO_ = 1 from DBA.PSTransHdr o "
-                         "where o.Sys = l.Sys and o.TrNo = 'PTO-03-0001' and l.ItemID = 'NUT'"),
+    ASSERT_EQ(clerk.refusal("update DBA.PSTransDtl l set WO_ = 1 from DBA.PSTransHdr o "
+                            "where o.Sys = l.Sys and o.TrNo = 'PTO-03-0001' and l.ItemID = 'NUT'"),
               accepted);
     EXPECT_FALSE(isOutstanding("PTO-03-0001"));
     ASSERT_EQ(clerk.erase(rest), accepted);
@@ -69,11 +69,11 @@ TEST_F(OrderCopy, EachLineTakesWhatItsLocationsAllow)
         const char* to;
         const char* lines;
     } routes[] = {
-        {"WH1", "LINE1", "3 EA 3 0; 1 BOX 12 0; 2 CAN 10 0; 24 PC 12 0"},
-        {"WH2", "LINE1", "3 EA 3 0; 7 EA 7 0; 0 CAN 0 0; 0 PC 0 0"},
-        {"WHNEG", "LINE1", "3 EA 3 0; 1 BOX 12 1; 2 CAN 10 1; 30 PC 15 1"},
-        {"WHLOT", "LINE1", "0 EA 0 0; 0 BOX 0 0; 0 L 0 0; 0 PC 0 0"},
-        {"WH1", "CELL1", "3 EA 3 0; 1 BOX 12 0; 0 L 0 0; 24 PC 12 0"},
+        {"WH1", "LINE1", "3 EA 3 0, 1 BOX 12 0, 2 CAN 10 0, 24 PC 12 0"},
+        {"WH2", "LINE1", "3 EA 3 0, 7 EA 7 0, 0 CAN 0 0, 0 PC 0 0"},
+        {"WHNEG", "LINE1", "3 EA 3 0, 1 BOX 12 1, 2 CAN 10 1, 30 PC 15 1"},
+        {"WHLOT", "LINE1", "0 EA 0 0, 0 BOX 0 0, 0 L 0 0, 0 PC 0 0"},
+        {"WH1", "CELL1", "3 EA 3 0, 1 BOX 12 0, 0 L 0 0, 24 PC 12 0"},
     };
     for (const auto& route : routes) {
         const int transfer = copied("BIG", route.from, route.to);

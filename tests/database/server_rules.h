@@ -33,8 +33,47 @@ private:
     Connection connection_;
 };
 
+/// What the tests of the server's rules need of the owner: to read, and to see who waits for a lock.
+class ServerTest : public DatabaseTest {
+protected:
+    /// The rows of a query, as "a b, c d".
+    std::string table(const std::string& query, const Parameters& parameters = {})
+    {
+        const Rows result = rows(query, parameters);
+        std::string text;
+        for (int row = 0; row < result.count(); ++row)
+            for (int column = 0; column < result.columnCount(); ++column)
+                text += (column > 0 ? " " : row > 0 ? ", " : "") + result.at(row, column).asText();
+        return text;
+    }
+
+    /// Starts an action that must wait for a lock, and returns once it does.
+    std::future<std::string> startWaiting(const std::function<std::string()>& action)
+    {
+        const std::string waiting =
+            "select count(*) from pg_stat_activity where datname = current_database() and wait_event_type = 'Lock'";
+        const int before = ask(waiting).asInt();
+        auto answer = std::async(std::launch::async, action);
+        while (ask(waiting).asInt() == before) {
+            if (answer.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready) {
+                ADD_FAILURE() << "The second user did not wait for the first.";
+                break;
+            }
+        }
+        return answer;
+    }
+
+    /// Starts `second` while the transaction of `first` is open, and commits that once `second` waits for it.
+    std::string afterWaitingFor(Prompt& first, const std::function<std::string()>& second)
+    {
+        auto answer = startWaiting(second);
+        first.run("commit");
+        return answer.get();
+    }
+};
+
 /// The demo's users, and the steps of an order. All documents lie at one site, so a test knows one by its Sys.
-class ServerRules : public DatabaseTest {
+class ServerRules : public ServerTest {
 protected:
     std::string order(const std::string& number)
     {
@@ -69,33 +108,6 @@ protected:
     std::string header(const std::string& sys, const std::string& column)
     {
         return ask("select " + column + " from DBA.PSTransHdr where Sys = $1", {sys}).asText();
-    }
-
-    /// The rows of a query, as "a b, c d".
-    std::string table(const std::string& query, const Parameters& parameters = {})
-    {
-        const Rows result = rows(query, parameters);
-        std::string text;
-        for (int row = 0; row < result.count(); ++row)
-            for (int column = 0; column < result.columnCount(); ++column)
-                text += (column > 0 ? " " : row > 0 ? ", " : "") + result.at(row, column).asText();
-        return text;
-    }
-
-    /// Starts `second` while the transaction of `first` is open, and commits that once `second` waits for it.
-    std::string afterWaitingFor(Prompt& first, const std::function<std::string()>& second)
-    {
-        auto answer = std::async(std::launch::async, second);
-        while (ask("select count(*) from pg_stat_activity where datname = current_database() "
-                   "and wait_event_type = 'Lock'")
-                   .isEmpty()) {
-            if (answer.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready) {
-                ADD_FAILURE() << "The second user did not wait for the first.";
-                break;
-            }
-        }
-        first.run("commit");
-        return answer.get();
     }
 
     Prompt clerk{database.as("clerk")};

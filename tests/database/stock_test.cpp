@@ -19,7 +19,7 @@ TEST_F(Stock, ALineCountsFromTheMomentItIsSavedAndCarriesIntoLaterPeriods)
     ASSERT_EQ(clerk.change(transfer, "QT = 10, Qty = 10"), accepted);
     EXPECT_EQ(table("select BeginQty, InQty, OutQty from DBA.INItemBalance "
                     "where ItemID = 'BOLT' and LocationID = 'WH2' and PeriodID between 2 and 4 order by PeriodID"),
-              "10 0 0; 10 0 10; 0 0 0");
+              "10 0 0, 10 0 10, 0 0 0");
 
     ASSERT_EQ(clerk.erase(transfer), accepted);
     EXPECT_EQ(stock("BOLT", "WH2"), "10");
@@ -57,7 +57,7 @@ TEST_F(Stock, StockOnHandIncludesTheGivenMinute)
 {
     const int transfer = clerk.open("MTP", "MO-1001", "WH2", "LINE2");
     ASSERT_EQ(clerk.add(transfer, {"BOLT", "4"}), accepted);
-    ASSERT_EQ(clerk.send("update DBA.INTransHdr set TrTime = '12:00:40' where Sys = $1", {transfer}), accepted);
+    ASSERT_EQ(clerk.refusal("update DBA.INTransHdr set TrTime = '12:00:40' where Sys = $1", {transfer}), accepted);
 
     const std::string query = "select DBA.MF_StockOnHand('BOLT', 'WH2', 3, current_date, $1, 1), "
                               "DBA.MF_StockOnHand('BOLT', 'LINE2', 3, current_date, $1, 1)";
@@ -80,7 +80,7 @@ TEST_F(Stock, ALineThatMakesNoSenseIsRefused)
         HasSubstr("does not ask for MOTOR"));
 
     ASSERT_EQ(clerk.add(transfer, {"BOLT"}), accepted);
-    EXPECT_THAT(clerk.send("update DBA.INTransHdr set LocationID = 'WH2' where Sys = $1", {transfer}),
+    EXPECT_THAT(clerk.refusal("update DBA.INTransHdr set LocationID = 'WH2' where Sys = $1", {transfer}),
                 HasSubstr("has lines"));
 }
 
@@ -95,8 +95,11 @@ TEST_F(Stock, TheServerPricesLinesAndTotalsThem)
     ASSERT_EQ(clerk.change(transfer, "QT = 2, UnitID = 'BOX', Qty = 24"), accepted);
     ASSERT_EQ(clerk.add(transfer, {"MOTOR"}), accepted);
     EXPECT_EQ(linesOf(transfer, "LineNo, UnitPrice, Amount, COGSUnit, COGSUnit2"),
-              "1 6 12 0.5 7500; 3 400 400 400 6000000");
+              "1 6 12 0.5 7500, 3 400 400 400 6000000");
     EXPECT_EQ(table("select NetAmt, ControlTotal from DBA.INTransHdr where Sys = $1", {transfer}), "412 3");
+
+    ASSERT_EQ(clerk.refusal("update DBA.INTransHdr set XRPeriod = 103 where Sys = $1", {transfer}), accepted);
+    EXPECT_EQ(linesOf(transfer, "COGSUnit2"), "7600, 6080000");
 }
 
 TEST_F(Stock, ThePlanFollowsInItsOwnUnitAndReturnsLowerIt)
@@ -125,7 +128,7 @@ TEST_F(Stock, AnApprovedDocumentTakesStampsAndExtraFieldsOnly)
          {"update DBA.INTransDtl set Qty = 1 where Sys = $1", "delete from DBA.INTransDtl where Sys = $1",
           "update DBA.INTransLot set QT = 1 where Sys = $1", "delete from DBA.INTransLot where Sys = $1",
           "update DBA.INTransHdr set TrDate = TrDate + 1 where Sys = $1", "delete from DBA.INTransHdr where Sys = $1"})
-        EXPECT_EQ(clerk.send(statement, {transfer}), locked) << statement;
+        EXPECT_EQ(clerk.refusal(statement, {transfer}), locked) << statement;
     EXPECT_EQ(clerk.add(transfer, {"PAINT", "0"}), locked);
 
     execute("update DBA.INItem set StdCost = 99 where ItemID = 'RESIN'");
@@ -159,9 +162,9 @@ TEST_F(Stock, PostingAndUnpostingCheckTheirConditionsAgain)
     EXPECT_EQ(stock("NUT", "WH1"), "1000");
 
     const std::string unapprove = "update DBA.INTransHdrApproval set Approved = 0 where Sys = $1";
-    EXPECT_THAT(clerk.send(unapprove, {transfer}), HasSubstr("posted"));
+    EXPECT_THAT(clerk.refusal(unapprove, {transfer}), HasSubstr("posted"));
     ASSERT_EQ(clerk.call("MF_UnPosting", transfer, "'IN'"), accepted);
-    EXPECT_EQ(clerk.send(unapprove, {transfer}), accepted);
+    EXPECT_EQ(clerk.refusal(unapprove, {transfer}), accepted);
 }
 
 TEST_F(Stock, AVoidDocumentIsReversedOnceWithItsLots)
@@ -186,13 +189,14 @@ TEST_F(Stock, AnOrdinaryLoginCannotWriteWhatTheServerKeeps)
           "update DBA.INTransHdr set NetAmt = 0", "update DBA.INTransDtl set UnitPrice = 0",
           "update DBA.INTransLot set LocationID = ''", "update DBA.MF_OrderDtlMat set Qty_Transferred = 0",
           "call DBA.BookStock('{\"(BOLT,\\\"\\\",WH1,3,5,0)\"}')"})
-        EXPECT_THAT(clerk.send(statement), HasSubstr("permission denied")) << statement;
+        EXPECT_THAT(clerk.refusal(statement), HasSubstr("permission denied")) << statement;
 
     const int issue = movementNumbered("ISS-03-0001");
     EXPECT_THAT(clerk.change(issue, "Qty = 0"), HasSubstr("another module"));
     EXPECT_THAT(clerk.voidMovement(issue), HasSubstr("another module"));
-    EXPECT_THAT(clerk.send("insert into DBA.INTransHdr (SiteID, TransCode, LocationID2) values ('PLANT1', 5, 'WH1')"),
-                HasSubstr("another module"));
+    EXPECT_THAT(
+        clerk.refusal("insert into DBA.INTransHdr (SiteID, TransCode, LocationID2) values ('PLANT1', 5, 'WH1')"),
+        HasSubstr("another module"));
 }
 
 TEST_F(Stock, TheAuditNoticesWhatDisagrees)

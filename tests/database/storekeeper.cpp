@@ -5,60 +5,52 @@ namespace qarvo {
 int Storekeeper::open(const std::string& type, const std::string& against, const std::string& from,
                       const std::string& to, int period)
 {
-    const SqlResult result = connection_.execute(R"(
+    const std::string sys = run(R"(
         insert into DBA.INTransHdr (SiteID, EntityID, PeriodID, XRPeriod, TrType, TrNo, TrTime, Mf, MfRet,
                                     InvoiceNo, OrderNo, LocationID, LocationID2)
         select 'PLANT1', 'MFG', $5::integer, $5, TrType, DBA.INGetNewTrNo(TrType, $5), '12:00', UseMF / 2, UseMF % 2,
-               case UseTransferOrder when 1 then $2 else '' end, case UseTransferOrder when 1 then '' else $2 end, $3, $4
+               case UseTransferOrder when 1 then $2 else '' end,
+               case UseTransferOrder when 1 then '' else $2 end, $3, $4
         from DBA.QZTrType where TrType = $1
         returning Sys)",
-                                                 {type, against, from, to, period});
-    if (result.error)
-        ADD_FAILURE() << result.error->text;
-    return result.rows.at(0, 0).asInt();
+                                {type, against, from, to, period});
+    return Value(sys).asInt();
 }
 
 Refusal Storekeeper::add(int movement, const LineEntry& line)
 {
-    return send(R"(
+    return refusal(R"(
         insert into DBA.INTransDtl (SiteID, Sys, LineNo, ItemID, QT, Qty, UnitID, OrderLineNo, InvDiscAmt, UsePlanItem,
                                     String1)
         values ('PLANT1', $1, DBA.NextMovementLineNo('PLANT1', $1), $2::text, $3, $3,
-                coalesce((select Inventory_Unit from DBA.INItem where ItemID = $2), ''), $4, $5::numeric, sign($5), $6))",
-                {movement, line.item, line.quantity, line.source, line.planKey, line.toolNo});
+                coalesce((select Inventory_Unit from DBA.INItem where ItemID = $2), ''),
+                $4, $5::numeric, sign($5), $6))",
+                   {movement, line.item, line.quantity, line.source, line.planKey, line.toolNo});
 }
 
 Refusal Storekeeper::addLot(int movement, int lineNo, const std::string& lot, int quantity)
 {
-    return send("insert into DBA.INTransLot (SiteID, Sys, LineNo, LotID, QT) values ('PLANT1', $1, $2, $3, $4)",
-                {movement, lineNo, lot, quantity});
+    return refusal("insert into DBA.INTransLot (SiteID, Sys, LineNo, LotID, QT) values ('PLANT1', $1, $2, $3, $4)",
+                   {movement, lineNo, lot, quantity});
 }
 
 Refusal Storekeeper::change(int movement, const std::string& assignments)
 {
-    return send("update DBA.INTransDtl set " + assignments + " where Sys = $1", {movement});
+    return refusal("update DBA.INTransDtl set " + assignments + " where Sys = $1", {movement});
 }
 
 Refusal Storekeeper::approve(int movement)
 {
-    const SqlResult header = connection_.execute(
-        "select quote_literal(TrType) || ', ' || NetAmt from DBA.INTransHdr where Sys = $1", {movement});
-    const Refusal refusal = call("INCreate_INTransHdr_Approval", movement, header.rows.at(0, 0).asText());
-    return refusal + send("update DBA.INTransHdrApproval set Approved = 1 where Sys = $1", {movement});
+    const std::string typeAndAmount =
+        run("select quote_literal(TrType) || ', ' || NetAmt from DBA.INTransHdr where Sys = $1", {movement});
+    EXPECT_EQ(call("INCreate_INTransHdr_Approval", movement, typeAndAmount), accepted);
+    return refusal("update DBA.INTransHdrApproval set Approved = 1 where Sys = $1", {movement});
 }
 
 Refusal Storekeeper::call(const std::string& routine, int movement, const std::string& arguments)
 {
-    return send("call DBA." + routine + "('PLANT1', $1" + (arguments.empty() ? "" : ", " + arguments) + ")",
-                {movement});
-}
-
-Refusal Storekeeper::send(const std::string& statement, const Parameters& parameters)
-{
-    const auto error = connection_.execute(statement, parameters).error;
-    if (!error)
-        return accepted;
-    return error->isRefusal() ? error->text : "SQLSTATE " + error->state + ": " + error->text;
+    return refusal("call DBA." + routine + "('PLANT1', $1" + (arguments.empty() ? "" : ", " + arguments) + ")",
+                   {movement});
 }
 
 std::string StockTest::stock(const std::string& item, const std::string& location, int period)
@@ -75,23 +67,6 @@ std::string StockTest::whereIs(const std::string& item, const std::string& lot)
         select string_agg(LocationID || ' ' || trim_scale(EndQty), ', ' order by LocationID)
         from DBA.vINLot where (ItemID, LotID, PeriodID) = ($1, $2, 3) and EndQty <> 0)",
                  {item, lot});
-}
-
-std::string StockTest::table(const std::string& query, const Parameters& parameters)
-{
-    const Rows found = rows(query, parameters);
-    std::string text;
-    for (int row = 0; row < found.count(); ++row) {
-        for (int column = 0; column < found.columnCount(); ++column) {
-            std::string cell(found.text(row, column));
-            if (found.columnType(column) == ValueType::decimal && cell.find('.') != std::string::npos) {
-                cell.erase(cell.find_last_not_of('0') + 1);
-                cell.erase(cell.find_last_not_of('.') + 1);
-            }
-            text += (column > 0 ? " " : row > 0 ? "; " : "") + cell;
-        }
-    }
-    return text;
 }
 
 std::string StockTest::linesOf(int movement, const std::string& columns)
@@ -115,7 +90,8 @@ int StockTest::orderLine(const std::string& order, const std::string& item)
 int StockTest::plannedMaterial(const std::string& productionOrder, const std::string& item)
 {
     return ask(R"(
-        select PKSys from DBA.MF_OrderDtlMat m join DBA.MF_OrderDtl using (Sys2) join DBA.MF_OrderHdr o using (SiteID, Sys)
+        select PKSys from DBA.MF_OrderDtlMat m join DBA.MF_OrderDtl using (Sys2)
+        join DBA.MF_OrderHdr o using (SiteID, Sys)
         where o.TrNo = $1 and m.ItemID = $2)",
                {productionOrder, item})
         .asInt();

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "support/test_database.h"
-
-#include <gmock/gmock.h>
+#include "database/server_rules.h"
 
 namespace qarvo {
 
@@ -20,9 +18,9 @@ struct LineEntry {
 };
 
 /// The demo's clerk on a connection of his own, writing movements as the windows do. A movement is known by its Sys.
-class Storekeeper {
+class Storekeeper : public Prompt {
 public:
-    explicit Storekeeper(const TestDatabase& database) : connection_(database.as("clerk")) {}
+    explicit Storekeeper(const TestDatabase& database) : Prompt(database.as("clerk")) {}
 
     /// A numbered header of a demo type, against the order or the production order that the type asks for.
     int open(const std::string& type, const std::string& against, const std::string& from, const std::string& to,
@@ -35,21 +33,15 @@ public:
     /// Calls a routine that takes the movement's key and then these arguments.
     Refusal call(const std::string& routine, int movement, const std::string& arguments = {});
     Refusal voidMovement(int movement) { return call("IN_Void", movement, "'clerk'"); }
-    Refusal erase(int movement) { return send("delete from DBA.INTransHdr where Sys = $1", {movement}); }
-    Refusal send(const std::string& statement, const Parameters& parameters = {});
-
-private:
-    Connection connection_;
+    Refusal erase(int movement) { return refusal("delete from DBA.INTransHdr where Sys = $1", {movement}); }
 };
 
-class StockTest : public DatabaseTest {
+class StockTest : public ServerTest {
 protected:
     /// The closing balance without trailing zeros, or "none" when there is no row.
     std::string stock(const std::string& item, const std::string& location, int period = 3);
     /// Every place that holds something of a lot or tool unit, as in "CELL1 13, WHLOT 20".
     std::string whereIs(const std::string& item, const std::string& lot);
-    /// The rows of a query, as in "1 BOLT 24; 3 NUT 2". Numbers lose their trailing zeros.
-    std::string table(const std::string& query, const Parameters& parameters = {});
     std::string linesOf(int movement, const std::string& columns);
     int movementNumbered(const std::string& number);
     int orderLine(const std::string& order, const std::string& item);

@@ -46,7 +46,7 @@ TEST_F(ToolUnits, AUnitMovesWholeAndOnlyThroughItsLine)
     EXPECT_THAT(clerk.add(transfer, unit("DRILL", "001")), HasSubstr("tool no 001 at TOOLCRIB"));
     EXPECT_THAT(clerk.change(transfer, "QT = 0.5, Qty = 0.5"), HasSubstr("two places"));
     EXPECT_THAT(clerk.addLot(transfer, 1, "002", 1), HasSubstr("Change the line"));
-    EXPECT_THAT(clerk.send("delete from DBA.INTransLot where Sys = $1", {transfer}), HasSubstr("Change the line"));
+    EXPECT_THAT(clerk.refusal("delete from DBA.INTransLot where Sys = $1", {transfer}), HasSubstr("Change the line"));
 
     ASSERT_EQ(clerk.erase(transfer), accepted);
     EXPECT_EQ(whereIs("DRILL", "001"), "TOOLCRIB 1");
@@ -76,18 +76,18 @@ TEST_F(ToolUnits, AnOrderIsCopiedAsOneEmptyLineForEachOutstandingUnit)
     EXPECT_EQ(linesOf(first, "LineNo"), "");
     for (int attempt = 0; attempt < 2; ++attempt)
         ASSERT_EQ(clerk.call("MF_CopyPTOT2TT", first, "'TTO-03-0001'"), accepted);
-    EXPECT_EQ(linesOf(first, "LineNo, ItemID || String1, QT"), "1 DRILL 0; 3 DRILL 0; 5 SAW 0");
+    EXPECT_EQ(linesOf(first, "LineNo, ItemID || String1, QT"), "1 DRILL 0, 3 DRILL 0, 5 SAW 0");
 
     const std::string takeUnit =
         "update DBA.INTransDtl set String1 = $2, QT = 1, Qty = 1 where Sys = $1 and LineNo <> 3";
-    ASSERT_EQ(clerk.send(takeUnit, {first, "001"}), accepted);
+    ASSERT_EQ(clerk.refusal(takeUnit, {first, "001"}), accepted);
     const std::string outstanding =
         "select count(*) from DBA.vPTOT_Outstanding join DBA.PSTransHdr using (SiteID, Sys) where TrNo = 'TTO-03-0001'";
     EXPECT_EQ(table(outstanding), "1");
 
     const int second = clerk.open("TT", "TTO-03-0001", "TOOLCRIB", "CELL1");
     ASSERT_EQ(clerk.call("MF_CopyPTOT2TT", second, "'TTO-03-0001'"), accepted);
-    ASSERT_EQ(clerk.send(takeUnit, {second, "002"}), accepted);
+    ASSERT_EQ(clerk.refusal(takeUnit, {second, "002"}), accepted);
     EXPECT_EQ(linesOf(second, "ItemID"), "DRILL");
     EXPECT_EQ(table(outstanding), "0");
 }

@@ -1,8 +1,5 @@
 #include "database/storekeeper.h"
 
-#include <functional>
-#include <future>
-
 namespace qarvo {
 namespace {
 
@@ -10,29 +7,12 @@ using testing::HasSubstr;
 using Action = std::function<Refusal()>;
 
 struct TwoClerks : StockTest {
-    /// Starts an action, and returns once it has ended or has joined those who wait for a lock.
-    std::future<Refusal> start(const Action& action)
-    {
-        const auto waiting = [this] {
-            return ask("select count(*) from pg_stat_activity "
-                       "where datname = current_database() and wait_event_type = 'Lock'")
-                .asInt();
-        };
-        const int before = waiting();
-        std::future<Refusal> answer = std::async(std::launch::async, action);
-        while (waiting() == before && answer.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
-        }
-        return answer;
-    }
-
     /// What the colleague is told when he acts while the clerk's statement is done but not yet committed.
     Refusal race(const Action& clerksAction, const Action& colleaguesAction)
     {
-        EXPECT_EQ(clerk.send("begin"), accepted);
+        clerk.run("begin");
         EXPECT_EQ(clerksAction(), accepted);
-        std::future<Refusal> answer = start(colleaguesAction);
-        EXPECT_EQ(clerk.send("commit"), accepted);
-        return answer.get();
+        return afterWaitingFor(clerk, colleaguesAction);
     }
 
     Storekeeper colleague{database};
@@ -98,11 +78,11 @@ TEST_F(TwoClerks, ItemsInOppositeOrderDoNotDeadlock)
     // A third clerk holds the bolts, so that each of the two has taken what he can before either goes on.
     Storekeeper third(database);
     const int blocking = third.open("MTP", "MO-1001", "WH1", "LINE1");
-    ASSERT_EQ(third.send("begin"), accepted);
+    third.run("begin");
     ASSERT_EQ(third.add(blocking, {"BOLT"}), accepted);
-    auto first = start([&] { return clerk.send(twoLines, {mine, "BOLT", "NUT"}); });
-    auto second = start([&] { return colleague.send(twoLines, {his, "NUT", "BOLT"}); });
-    EXPECT_EQ(third.send("rollback"), accepted);
+    auto first = startWaiting([&] { return clerk.refusal(twoLines, {mine, "BOLT", "NUT"}); });
+    auto second = startWaiting([&] { return colleague.refusal(twoLines, {his, "NUT", "BOLT"}); });
+    third.run("rollback");
 
     EXPECT_EQ(first.get(), accepted);
     EXPECT_EQ(second.get(), accepted);
