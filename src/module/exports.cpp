@@ -12,6 +12,10 @@
 // Movement line forms
 
 // Pickers
+#include "pickers/item_pickers.h"
+#include "pickers/movement_lists.h"
+#include "pickers/order_pickers.h"
+#include "pickers/production_pickers.h"
 
 // Refurbishing and batch creation
 
@@ -46,6 +50,21 @@ const Export exports[] = {
     // Movement line forms
 
     // Pickers
+    {"SELECTOPERNO_TRANSFER2@Fsbl", selectOperNoTransfer2},
+    {"SELECTTRANSFERORDER@Fsbbd", selectTransferOrder},
+    {"SELECTTRANSFERORDERTOOLS@Fsbbd", selectTransferOrderTools},
+    {"SELECTPRODUCTIONORDER_TRF@Fsb", selectProductionOrderTrf},
+    {"SELECTOPERNO_TRANSFERPTO@Fsb", selectOperNoTransferPto},
+    {"SELECTOPERNO_TRANSFER@F", selectOperNoTransfer},
+    {"SELECTMFLOCATION_TRF2@F", selectMfLocationTrf2},
+    {"PTOITEMSUBSTITUTE@Fsb", ptoItemSubstitute},
+    {"SELECTITEMPRODUCTIONPTO@Fsbs", selectItemProductionPto},
+    {"CHOOSEITEMPRODPTO@Fsbss", chooseItemProdPto},
+    {"SELECTITEMPRODUCTION@F", selectItemProduction},
+    {"CHOSEITEMPRODUCTION@FUcUc", choseItemProduction},
+    {"PTOTRANSFERRED@Fsbl", ptoTransferred},
+    {"SELECTINTRANSHDR@F", selectInTransHdr},
+    {"SELECTINTRANSHDRTOOLS@F", selectInTransHdrTools},
 
     // Refurbishing and batch creation
 };

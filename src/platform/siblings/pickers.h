@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "platform/data/sql.h"
 
 /// The other modules' pickers. Each is called with a select request, opens at the row whose key the caller has left
 /// in the thread's buffer, and leaves the chosen row there.
@@ -25,6 +25,8 @@ void selectMfInItemTransfrTool(int option);
 void selectProductionOrder(int option1, int option2, const std::string& locationID);
 /// The operation's OperNo.
 void selectOperationNo(const std::string& orderNo);
+/// The same window under another name, with fewer operations if need be.
+void pickOperation(std::string procedure, const std::string& orderNo, const Sql& where = {}, std::function<void()> onHighlight = {});
 /// The production request's TrNo.
 void selectRequest();
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/data/conditions.h"
+
+namespace qarvo {
+
+/// That a document lies within the sites, entities and periods that the user has signed in for.
+[[nodiscard]] Sql inUserRanges(const Field& site, const Field& entity, const Field& period);
+
+/// That the user may use the transaction type, by a table of types and their users.
+[[nodiscard]] Sql userMayUse(const Field& type, const std::string& usersTable = "QZTrTypeUsers");
+/// The same, or that the document has no type yet.
+[[nodiscard]] Sql userMayUseOrHasNo(const Field& type, const std::string& usersTable = "QZTrTypeUsers");
+
+} // namespace qarvo
