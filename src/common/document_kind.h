@@ -25,7 +25,7 @@ struct KindCodes {
 
 namespace transCode {
 inline constexpr int receipt = 5; ///< a stock receipt of another module
-inline constexpr int issue = 6; ///< a stock issue of another module
+inline constexpr int issue = 6;   ///< a stock issue of another module
 inline constexpr int movement = 20;
 inline constexpr int movementLine = 21;
 inline constexpr int order = 50;

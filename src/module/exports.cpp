@@ -2,6 +2,14 @@
 #include "platform/classes/module_interface.h"
 
 // Lists
+#include "orders/materials/material_transfer_order.h"
+#include "orders/tools/tool_transfer_order.h"
+#include "returnorders/materials/material_return_order.h"
+#include "returnorders/tools/tool_return_order.h"
+#include "returns/materials/material_return.h"
+#include "returns/tools/tool_return.h"
+#include "transfers/materials/material_transfer.h"
+#include "transfers/tools/tool_transfer.h"
 
 // Order forms
 
@@ -37,9 +45,18 @@ struct Export {
 
 // What follows "@F" in a name stands for the procedure's parameters.
 const Export exports[] = {
-    {initOperationName, initModule}, {killOperationName, killModule},
+    {initOperationName, initModule},
+    {killOperationName, killModule},
 
     // Lists
+    {"TTRANSFERORDER@F", tTransferOrder},
+    {"TRETURNORDER@F", tReturnOrder},
+    {"TTRANSFERORDERTOOLS@F", tTransferOrderTools},
+    {"TRETURNORDERTOOLS@F", tReturnOrderTools},
+    {"TTRANSFERMATERIALTOPROD@F", tTransferMaterialtoProd},
+    {"TRETURNMATERIALTOWH@F", tReturnMaterialtoWH},
+    {"TTRANSFERTOOLS@F", tTransferTools},
+    {"TRETURNTOOLS@F", tReturnTools},
 
     // Order forms
 

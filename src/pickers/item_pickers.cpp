@@ -19,14 +19,17 @@ void ptoItemSubstitute(const std::string& itemID)
          .title = "Item Susbtitute",
          .list = {.from = substitute,
                   .joins = {{item, matches(item.ItemID, substitute.SubstituteID)}},
-                  .where = is(substitute.ItemID, itemID) && Sql{"DBA.MF_SubItemFilter($1, INS.SubstituteID) = 1", {itemID}},
+                  .where =
+                      is(substitute.ItemID, itemID) && Sql{"DBA.MF_SubItemFilter($1, INS.SubstituteID) = 1", {itemID}},
                   .columns = {{"Substitute ID", substitute.SubstituteID, {}, 20},
                               {"Description", item.Description},
                               {"Equivalence (%)", substitute.Equivalence},
                               {"Role", substitute.Role_}},
                   .sortedBy = &substitute.SubstituteID},
          .key = &substitute.SubstituteID,
-         .sortChoices = {{"Substitute ID", substitute.SubstituteID}, {"Description", item.Description}, {"Role", substitute.Role_}}});
+         .sortChoices = {{"Substitute ID", substitute.SubstituteID},
+                         {"Description", item.Description},
+                         {"Role", substitute.Role_}}});
 }
 
 void selectItemProductionPto(const std::string& orderNo, short operNo)
@@ -75,7 +78,9 @@ void selectItemProduction()
                   .where = is(stock.LocationID, line.LocationID) && is(stock.PeriodID, host().currentPeriod) &&
                            is(item.Blocked, 0) && is(operation.OperNo, line.OrderLineNo) &&
                            is(order.TrNo, buffer<INTransHdr>().OrderNo),
-                  .columns = {{"Item ID", item.ItemID, {}, 20}, {"Description", item.Description}, {"Unit ID", item.Inventory_Unit}},
+                  .columns = {{"Item ID", item.ItemID, {}, 20},
+                              {"Description", item.Description},
+                              {"Unit ID", item.Inventory_Unit}},
                   .sortedBy = &item.ItemID},
          .key = &item.ItemID});
 }

@@ -16,7 +16,8 @@ using ListMode = ModuleGlobals::ListMode;
 
 class LineMovements final : public WindowManager {
 public:
-    LineMovements(const std::string& orderNo, int lineNo) : WindowManager("PTOTransferred", window_), orderNo_(orderNo), lineNo_(lineNo)
+    LineMovements(const std::string& orderNo, int lineNo)
+        : WindowManager("PTOTransferred", window_), orderNo_(orderNo), lineNo_(lineNo)
     {
         browse_.setUp({.from = movement_,
                        .where = is(movement_.OrderNo, orderNo) && is(movement_.OrderLineNo, lineNo),
@@ -89,9 +90,10 @@ Sql issuesOrReturns()
         return is(header.TransCode, transCode::receipt) && is(header.MfRet, 0);
     if (host().transCode != transCode::movement || globals().check == ListMode::none)
         return {"false"};
-    return is(header.Void_, 0) && (globals().check == ListMode::issues
-                                       ? ofSelectedPlanRow(transCode::issue, {Direction::toProduction, Goods::materials})
-                                       : ofSelectedPlanRow(transCode::movement, {Direction::toWarehouse, Goods::materials}));
+    return is(header.Void_, 0) &&
+           (globals().check == ListMode::issues
+                ? ofSelectedPlanRow(transCode::issue, {Direction::toProduction, Goods::materials})
+                : ofSelectedPlanRow(transCode::movement, {Direction::toWarehouse, Goods::materials}));
 }
 
 std::string issuesOrReturnsTitle()
@@ -116,16 +118,21 @@ void selectInTransHdr()
     auto& item = buffer<INItem>();
     ListSource list = linesOfProductionOrder(issuesOrReturns(), "Transaction No");
     list.joins.push_back({item, matches(item.ItemID, line.ItemID)});
-    list.columns.insert(list.columns.end(),
-                        {{"Item ID", line.ItemID, {}, 20}, {"Qty", line.Qty, Picture::decimal(2)}, {"Inv Unit", item.Inventory_Unit}});
-    run({.procedure = "SelectINTransHdr", .title = issuesOrReturnsTitle(), .list = std::move(list), .hasLocator = false});
+    list.columns.insert(
+        list.columns.end(),
+        {{"Item ID", line.ItemID, {}, 20}, {"Qty", line.Qty, Picture::decimal(2)}, {"Inv Unit", item.Inventory_Unit}});
+    run({.procedure = "SelectINTransHdr",
+         .title = issuesOrReturnsTitle(),
+         .list = std::move(list),
+         .hasLocator = false});
 }
 
 void selectInTransHdrTools()
 {
     // The tool form asks for returns with the mode that means issues to the material form. Void returns are listed too.
     const bool isAsked = host().transCode == transCode::movement && globals().check == ListMode::issues;
-    const Sql returns = isAsked ? ofSelectedPlanRow(transCode::movement, {Direction::toWarehouse, Goods::tools}) : Sql{"false"};
+    const Sql returns =
+        isAsked ? ofSelectedPlanRow(transCode::movement, {Direction::toWarehouse, Goods::tools}) : Sql{"false"};
     run({.procedure = "SelectINTransHdrTools",
          .title = "Browse Records...",
          .list = linesOfProductionOrder(returns, "Tr No"),

@@ -19,7 +19,8 @@ void pickOutstandingOrder(std::string procedure, std::string title, const std::s
          .list = {.from = order,
                   .where = inUserRanges(order.SiteID, order.EntityID, order.PeriodID) && is(order.PS_, kind) &&
                            Sql{"PST2.TrDate <= $1", {upTo}} &&
-                           Sql{"(PST2.SiteID, PST2.Sys) in (select SiteID, Sys from DBA." + outstandingView + ")"} && where,
+                           Sql{"(PST2.SiteID, PST2.Sys) in (select SiteID, Sys from DBA." + outstandingView + ")"} &&
+                           where,
                   .columns = {{"Date", order.TrDate},
                               {"No", order.TrNo},
                               {"Manual Ref.", order.TrManualRef, {}, 16},
@@ -55,14 +56,14 @@ void selectOperNoTransfer2(const std::string& siteID, int sys)
 void selectTransferOrder(const std::string& kind, Date upTo)
 {
     const auto& order = buffer<PSTransHdr>();
-    pickOutstandingOrder("SelectTransferOrder", "Select Production Transfer/Return Order", "vPTO_Outstanding", kind, upTo,
-                         is(order.InvDiscChanged, 0) && userMayUse(order.TrType));
+    pickOutstandingOrder("SelectTransferOrder", "Select Production Transfer/Return Order", "vPTO_Outstanding", kind,
+                         upTo, is(order.InvDiscChanged, 0) && userMayUse(order.TrType));
 }
 
 void selectTransferOrderTools(const std::string& kind, Date upTo)
 {
-    pickOutstandingOrder("SelectTransferOrderTools", "Select Production Transfer/Return Order Tools", "vPTOT_Outstanding",
-                         kind, upTo, is(buffer<PSTransHdr>().InvDiscChanged, 1));
+    pickOutstandingOrder("SelectTransferOrderTools", "Select Production Transfer/Return Order Tools",
+                         "vPTOT_Outstanding", kind, upTo, is(buffer<PSTransHdr>().InvDiscChanged, 1));
 }
 
 } // namespace qarvo

@@ -18,7 +18,8 @@ void addBaseComponent(ListSource& list, int number, BaseComponent& component, co
 {
     const std::string digit = std::to_string(number);
     list.joins.push_back({component, matches(component.ItemID, ofOrder)});
-    list.columns.push_back({"Base Component " + digit, component.Description, {}, 20, getConfig("MF_UseBaseComp" + digit, "0") != "0"});
+    list.columns.push_back(
+        {"Base Component " + digit, component.Description, {}, 20, getConfig("MF_UseBaseComp" + digit, "0") != "0"});
 }
 
 } // namespace
@@ -33,7 +34,8 @@ void selectProductionOrderTrf(const std::string& location)
                     .joins = {{item, matches(item.ItemID, order.ItemID)}, {type, matches(type.TrType, order.TrType)}},
                     .where = Sql{"MFTT.Transcode in (1, 2) and MFOH2.Approved = 1 and MFOH2.Void_ = 0 and "
                                  "MFOH2.Status between 3 and 4"} &&
-                             isBetween(order.SiteID, user.siteID1, user.siteID2) && is(order.EntityID, user.currentEntityID) &&
+                             isBetween(order.SiteID, user.siteID1, user.siteID2) &&
+                             is(order.EntityID, user.currentEntityID) &&
                              isBetween(order.PeriodID, user.currentPeriod, user.currentPeriod + 1) &&
                              is(order.LocationID, location),
                     .columns = {{"No", order.TrNo},
@@ -49,7 +51,10 @@ void selectProductionOrderTrf(const std::string& location)
     addBaseComponent(list, 2, buffer<INBaseComp2>(), order.BaseComp2);
     addBaseComponent(list, 3, buffer<INBaseComp3>(), order.BaseComp3);
     addBaseComponent(list, 4, buffer<INBaseComp4>(), order.BaseComp4);
-    run({.procedure = "SelectProductionOrder_Trf", .title = "Select Production Order", .list = std::move(list), .key = &order.TrNo});
+    run({.procedure = "SelectProductionOrder_Trf",
+         .title = "Select Production Order",
+         .list = std::move(list),
+         .key = &order.TrNo});
 }
 
 void selectOperNoTransferPto(const std::string& orderNo)
@@ -72,7 +77,8 @@ void selectMfLocationTrf2()
          .title = "Location",
          .list = {.from = location,
                   .where = is(location.WHSiteID, buffer<INTransHdr>().SiteID) && is(location.Blocked, 0) &&
-                           isBetween(location.EntityID, host().entity1, host().entity2) && is(location.TrNo, globals().orderNo),
+                           isBetween(location.EntityID, host().entity1, host().entity2) &&
+                           is(location.TrNo, globals().orderNo),
                   .columns = {{"LocationID", location.LocationID},
                               {"Warehouse ID", location.WarehouseID},
                               {"Description", location.LocDescription, {}, 24},

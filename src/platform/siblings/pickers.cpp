@@ -34,8 +34,9 @@ void pickItem(std::string procedure, std::string title, const Sql& where)
 void pickRatePeriod(std::string procedure)
 {
     auto& period = buffer<QZXRPeriod>();
-    pick(std::move(procedure), "Select Exchange Rate Period", period,
-         {{"Exchange Rate ID", period.XRPeriod}, {"Type", period.XRType}, {"From", period.Date1}, {"To", period.Date2}});
+    pick(
+        std::move(procedure), "Select Exchange Rate Period", period,
+        {{"Exchange Rate ID", period.XRPeriod}, {"Type", period.XRType}, {"From", period.Date1}, {"To", period.Date2}});
 }
 
 template <class... Lists>
@@ -52,8 +53,10 @@ void pickValue(const std::string& procedure, int number)
 void selectMfLocationTrf(LocationChoice choice)
 {
     auto& location = buffer<INLocation>();
-    const LocationType first = choice == LocationChoice::production ? LocationType::production : LocationType::warehouse;
-    const LocationType second = choice == LocationChoice::warehouse ? LocationType::warehouse : LocationType::production;
+    const LocationType first =
+        choice == LocationChoice::production ? LocationType::production : LocationType::warehouse;
+    const LocationType second =
+        choice == LocationChoice::warehouse ? LocationType::warehouse : LocationType::production;
     pick("SelectMFLocation_Trf", "Select Location", location,
          {{"Location ID", location.LocationID},
           {"Description", location.Description},
@@ -105,7 +108,8 @@ void selectProductionOrder(int /*option1*/, int /*option2*/, const std::string& 
              (locationID.empty() ? Sql{} : is(order.LocationID, locationID)));
 }
 
-void pickOperation(std::string procedure, const std::string& orderNo, const Sql& where, std::function<void()> onHighlight)
+void pickOperation(std::string procedure, const std::string& orderNo, const Sql& where,
+                   std::function<void()> onHighlight)
 {
     auto& operation = buffer<MF_OrderDtl>();
     auto& order = buffer<MF_OrderHdr>();
@@ -144,13 +148,15 @@ void selectRequest()
 void selectMfProject()
 {
     auto& project = buffer<QZProjects>();
-    pick("SelectMFProject", "Select Project", project, {{"Project ID", project.ProjectID}, {"Description", project.Description}});
+    pick("SelectMFProject", "Select Project", project,
+         {{"Project ID", project.ProjectID}, {"Description", project.Description}});
 }
 
 void selectMfWorkCenter()
 {
     auto& centre = buffer<MF_WorkCenter>();
-    pick("SelectMFWorkCenter", "Select Work Center", centre, {{"Work Center", centre.WCID}, {"Description", centre.Description}});
+    pick("SelectMFWorkCenter", "Select Work Center", centre,
+         {{"Work Center", centre.WCID}, {"Description", centre.Description}});
 }
 
 void selectTool()
@@ -162,7 +168,8 @@ void selectTool()
 void tToolKit()
 {
     auto& kit = buffer<MF_ToolKit>();
-    pick("TToolKit", "Select Tool Kit", kit, {{"Tool Kit ID", kit.ToolKitID, {}, 20}, {"Description", kit.Description}});
+    pick("TToolKit", "Select Tool Kit", kit,
+         {{"Tool Kit ID", kit.ToolKitID, {}, 20}, {"Description", kit.Description}});
 }
 
 void tQzDeliveryMtd()

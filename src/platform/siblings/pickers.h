@@ -26,7 +26,8 @@ void selectProductionOrder(int option1, int option2, const std::string& location
 /// The operation's OperNo.
 void selectOperationNo(const std::string& orderNo);
 /// The same window under another name, with fewer operations if need be.
-void pickOperation(std::string procedure, const std::string& orderNo, const Sql& where = {}, std::function<void()> onHighlight = {});
+void pickOperation(std::string procedure, const std::string& orderNo, const Sql& where = {},
+                   std::function<void()> onHighlight = {});
 /// The production request's TrNo.
 void selectRequest();
 

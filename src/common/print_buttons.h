@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/data/record.h"
+
+/// The database says what a print button is called, which report it prints, with which parameters and in which mode.
+namespace qarvo {
+
+enum class PrintMode {
+    none = 0,
+    original = 2, ///< a completed print marks the document printed
+    further = 3,
+};
+
+struct PrintRequest {
+    std::string reportID;
+    PrintMode mode;
+    std::string title;
+    std::string permissionSection;
+    std::string printSection;
+
+    std::string siteID;
+    int sys;
+    std::string trNo;
+    /// What the expressions among the report's parameters may name.
+    Record::Fields boundFields;
+};
+
+/// Empty if the server could not be asked.
+[[nodiscard]] std::string labelOfReport(const std::string& reportID);
+
+void printReport(const PrintRequest& request);
+
+} // namespace qarvo
