@@ -1,0 +1,60 @@
+#include "host/key_help.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace qarvo {
+namespace {
+
+QGroupBox* section(const QString& title, std::initializer_list<std::pair<QString, QString>> keys)
+{
+    auto* box = new QGroupBox(title);
+    auto* form = new QFormLayout(box);
+    form->setHorizontalSpacing(16);
+    for (const auto& [key, meaning] : keys)
+        form->addRow("<b>" + key + "</b>", new QLabel(meaning));
+    return box;
+}
+
+} // namespace
+
+QDialog* newKeyHelp(QWidget* parent)
+{
+    auto* dialog = new QDialog(parent);
+    dialog->setWindowTitle("Keys");
+    auto* grid = new QGridLayout(dialog);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->addWidget(section("In a form", {{"Tab, Enter", "Next field"},
+                                          {"Shift+Tab", "Previous field"},
+                                          {"F4", "Look the field up, or open its choices"},
+                                          {"F8", "Repeat the field from the last record saved"},
+                                          {"Space", "Tick, or press the button"},
+                                          {"Ctrl+Tab", "Next tab; with Shift, the previous one"},
+                                          {"Ctrl+Enter", "OK"},
+                                          {"Escape", "Cancel"}}),
+                    0, 0);
+    grid->addWidget(section("In a list", {{"Insert", "New document or line"},
+                                          {"Enter, F2", "Change it; in a picker, Enter chooses"},
+                                          {"Delete", "Delete it"},
+                                          {"Up, Down", "Previous and next row"},
+                                          {"Page Up, Page Down", "Previous and next page"},
+                                          {"Home, End", "First and last row"},
+                                          {"Letters, then Tab", "Search in the column it is sorted by"},
+                                          {"F5", "Read the list again"}}),
+                    0, 1);
+    grid->addWidget(section("Everywhere", {{"Alt+letter", "The field, button or menu with that letter underlined"},
+                                           {"Ctrl+1 to Ctrl+9", "Open a list"},
+                                           {"F6", "Next open list"},
+                                           {"F10", "The menu"},
+                                           {"Ctrl+Q", "Exit"}}),
+                    1, 0, 1, 2);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    grid->addWidget(buttons, 2, 0, 1, 2);
+    return dialog;
+}
+
+} // namespace qarvo

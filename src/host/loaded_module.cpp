@@ -1,0 +1,39 @@
+#include "host/loaded_module.h"
+
+#include "platform/runtime/resources.h"
+
+#include <dlfcn.h>
+
+namespace qarvo {
+
+LoadedModule::LoadedModule(const std::string& file, const std::string& settingsFile)
+    : library_(dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL))
+{
+    if (!library_) {
+        problem_ = std::string("The module cannot be loaded: ") + dlerror();
+        return;
+    }
+    find_ = reinterpret_cast<FindExport>(dlsym(library_, entryPointName));
+    const auto initialise = reinterpret_cast<InitOperation>(find(initOperationName));
+    if (!initialise) {
+        problem_ = file + " is not a module of this program.";
+        return;
+    }
+    settings_.init(settingsFile);
+    initialise(nullptr, &settings_);
+}
+
+LoadedModule::~LoadedModule()
+{
+    if (const ExportedProcedure release = find(killOperationName))
+        release();
+    if (library_)
+        dlclose(library_);
+}
+
+std::string LoadedModule::usualFile()
+{
+    return libraryFolder() + "/libqarvo.so";
+}
+
+} // namespace qarvo
