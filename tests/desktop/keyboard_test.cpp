@@ -1,0 +1,145 @@
+#include "desktop/typist.h"
+#include "platform/classes/messages.h"
+#include "platform/classes/window_manager.h"
+#include "support/test_database.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <semaphore>
+
+namespace qarvo {
+namespace {
+
+struct SlipWindow : Window {
+    Entry<std::string> item{"&Item:", Picture::text(10)};
+    Entry<int> quantity{"&Quantity:"};
+    Tick urgent{"&Urgent"};
+    Drop route{"&Route:"};
+    Memo note{"No&te:"};
+    Button another{"&Another"}, ok{"&OK"}, cancel{"Cancel"};
+
+    explicit SlipWindow(std::string title) : Window(std::move(title))
+    {
+        layout(Column{Form{item, quantity, urgent, route, note}, Row{another, stretch, ok, cancel}});
+        route.setChoices({{"F", "Forklift"}, {"T", "Trolley"}, {"V", "Van"}});
+    }
+};
+
+/// What the test shares with its slips' threads.
+struct Counter {
+    std::counting_semaphore<> slowItem{0};
+    std::vector<std::string> handedIn;
+};
+
+/// A small form. The item "SLOW" keeps it busy until the test lets it go on, and "BAD" is refused.
+class Slip : public WindowManager {
+public:
+    Slip(Counter& counter, std::string title) : WindowManager("Slip", window_), window_(std::move(title))
+    {
+        setDefaultButton(window_.ok);
+        setCancelButton(window_.cancel);
+        onAccepted(window_.item, [&] {
+            if (window_.item.value() == "SLOW")
+                (void)counter.slowItem.try_acquire_for(std::chrono::minutes(1));
+            return window_.item.value() == "BAD" ? refuse("No <b>such</b> item|Try again", MessageIcon::error)
+                                                 : Outcome::proceed;
+        });
+        onAccepted(window_.another, [&] { Slip(counter, "Another slip").run(); });
+        onAccepted(window_.ok, [&] {
+            counter.handedIn.push_back(window_.item.value() + "," + std::to_string(window_.quantity.value()) + "," +
+                                       (window_.urgent.value() ? "urgent," : ",") + window_.route.value() + "," +
+                                       window_.note.value());
+            close(Response::completed);
+        });
+    }
+
+private:
+    SlipWindow window_;
+};
+
+class Keyboard : public DatabaseTest {
+protected:
+    Keyboard() { openSlip().wait(); }
+
+    Typist& openSlip()
+    {
+        return typist.open([this] { Slip(counter, "Slip").run(); });
+    }
+
+    using Slips = std::vector<std::string>;
+    Counter counter;
+    Typist typist{database.as("clerk")};
+};
+
+TEST_F(Keyboard, TypingAheadOfASlowHandlerLosesNoKey)
+{
+    typist.typeAhead("SLOW<Tab>129<Backspace><Return> <Tab><Down><Down><Tab>two<Return>línes");
+    typist.typeAhead("<Alt+A>NUT<Tab>3<Ctrl+Return>"); // into a window that is not yet open
+    EXPECT_EQ(typist.value("Item"), "SLOW");
+    counter.slowItem.release();
+    typist.type("<Alt+O>");
+    EXPECT_EQ(counter.handedIn, (Slips{"NUT,3,,,", "SLOW,12,urgent,T,two\nlínes"}));
+}
+
+TEST_F(Keyboard, AClickWaitsItsTurnBehindTheKeys)
+{
+    typist.typeAhead("SLOW<Tab>7").click(typist.widget("Note")).typeAhead("rush").click(typist.widget("OK"));
+    counter.slowItem.release();
+    typist.wait();
+    EXPECT_EQ(counter.handedIn, Slips{"SLOW,7,,,rush"});
+}
+
+TEST_F(Keyboard, ARefusalKeepsItsFocusAndTheNextKeysReplaceTheEntry)
+{
+    typist.type("BAD<Tab>");
+    EXPECT_EQ(typist.message(), "No <b>such</b> item\nTry again");
+    EXPECT_EQ(typist.host().findChild<QMessageBox*>()->textFormat(), Qt::PlainText);
+    typist.type("<Return>");
+    EXPECT_EQ(typist.focus(), "Item");
+
+    typist.type("BAD").click(typist.widget("OK")).wait().type("<Esc>BOLT<Tab>many<Tab>");
+    EXPECT_EQ(typist.focus(), "Quantity");
+    typist.type("5<Ctrl+Return>");
+    EXPECT_EQ(counter.handedIn, Slips{"BOLT,5,,,"});
+}
+
+TEST_F(Keyboard, EscapeCancelsWhateverIsBeingTyped)
+{
+    typist.type("<Alt+A>BAD<Esc>");
+    EXPECT_EQ(typist.message(), "");
+    EXPECT_EQ(typist.title(), "Slip");
+    EXPECT_EQ(typist.focus(), "Item");
+}
+
+TEST_F(Keyboard, AFormBlocksOnlyItsOwnProcedure)
+{
+    QWidget* okBehind = typist.widget("OK");
+    typist.type("<Alt+A>half").click(okBehind).wait();
+    EXPECT_EQ(typist.title(), "Another slip");
+
+    openSlip().type("SECOND<Ctrl+Return>");
+    EXPECT_EQ(counter.handedIn, Slips{"SECOND,0,,,"});
+    EXPECT_EQ(typist.type(" done").value("Item"), "half done") << "what was typed outlives the trip";
+}
+
+TEST_F(Keyboard, TheHostAsksBeforeItDropsAnOpenForm)
+{
+    const auto closeAnswering = [this](QMessageBox::StandardButton answer) {
+        QTimer::singleShot(
+            0, [answer] { static_cast<QMessageBox*>(QApplication::activeModalWidget())->button(answer)->click(); });
+        return typist.host().close();
+    };
+    typist.type("<Alt+A>kept");
+    EXPECT_FALSE(closeAnswering(QMessageBox::No));
+    EXPECT_EQ(typist.wait().value("Item"), "kept");
+    EXPECT_TRUE(closeAnswering(QMessageBox::Yes));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return typist.host().desktop().stages().empty(); }, 60'000));
+    EXPECT_EQ(counter.handedIn, Slips{});
+}
+
+} // namespace
+} // namespace qarvo
