@@ -24,6 +24,7 @@
 #include "pickers/movement_lists.h"
 #include "pickers/order_pickers.h"
 #include "pickers/production_pickers.h"
+#include "pickers/tool_pickers.h"
 
 // Refurbishing and batch creation
 
@@ -65,6 +66,10 @@ const Export exports[] = {
     // Movement forms
 
     // Movement line forms
+    {"FTRANSFERMATERIALTOPRODDTL@F", fTransferMaterialtoProdDtl},
+    {"FRETURNMATERIALTOWHDTL@F", fReturnMaterialtoWHDtl},
+    {"FTRANSFERTOOLSDTL@F", fTransferToolsDtl},
+    {"FRETURNTOOLSDTL@F", fReturnToolsDtl},
 
     // Pickers
     {"SELECTOPERNO_TRANSFER2@Fsbl", selectOperNoTransfer2},
@@ -82,6 +87,9 @@ const Export exports[] = {
     {"PTOTRANSFERRED@Fsbl", ptoTransferred},
     {"SELECTINTRANSHDR@F", selectInTransHdr},
     {"SELECTINTRANSHDRTOOLS@F", selectInTransHdrTools},
+    {"SELECTITEMTRFTOOLS@F", selectItemTrfTools},
+    {"SELECTINITEMTOOLS@Fs", selectInItemTools},
+    {"CHOSEITEMTOOLS@Fss", choseItemTools},
 
     // Refurbishing and batch creation
 };

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "documents/extra_fields.h"
+#include "documents/movement/movement_line_form.h"
+#include "platform/classes/list_browse.h"
+#include "platform/classes/lookup_drop.h"
+#include "platform/records/items.h"
+#include "platform/records/locations.h"
+#include "platform/records/production.h"
+#include "windows/material_line_window.h"
+
+namespace qarvo {
+
+struct MaterialLineKind {
+    std::string procedure;
+    std::string accessKeyList;
+    ExtraFieldKind extraFields;
+    LineSourceRules source;
+    int targetLotPlaces = 4;
+};
+
+/// The shell of the two material line forms: the item's units, the lot lists, the extra fields and the lock.
+/// What an item, a quantity, a unit and OK must pass is the transfer's and the return's own business.
+class MaterialLineForm : public MovementLineForm {
+protected:
+    MaterialLineForm(const MaterialLineKind& kind, MaterialLineWindow& window);
+
+    /// The line has been given another item, or the same item from another source.
+    [[nodiscard]] virtual Outcome takeItem() = 0;
+    /// The quantity or a dimension has been entered, or the lots have changed.
+    [[nodiscard]] virtual Outcome takeQuantity() = 0;
+    [[nodiscard]] virtual Outcome takeUnit() = 0;
+    /// The most that the line's lots may add up to.
+    [[nodiscard]] virtual Decimal availableQuantity() const = 0;
+    /// Asked of a stored line that is opened to be changed.
+    [[nodiscard]] virtual bool isLocked() const { return isDocumentLocked(); }
+    virtual void afterLotForm() {}
+
+    /// Tells the user if the line's item is missing or blocked.
+    [[nodiscard]] bool findItem(INItem& item) const;
+    /// Links the line to what its operation plans of its item, if anything. An order line has brought its own link.
+    [[nodiscard]] bool linkToPlan();
+    /// Makes it the line's item. The lots of the one before go, and the line starts in the item's own unit.
+    [[nodiscard]] bool adopt(const INItem& item);
+    /// Of the line's item at the from-location, as if the line were not there.
+    [[nodiscard]] Decimal stockOnHand() const;
+    /// Sets Qty and Qty2 from QT.
+    [[nodiscard]] bool convertQuantity();
+    /// Says why, and empties the quantities.
+    [[nodiscard]] Outcome refuseQuantity(const std::string& reason);
+
+    [[nodiscard]] const INItem& item() const { return item_; }
+    [[nodiscard]] const INLocation& fromLocation() const { return from_; }
+    [[nodiscard]] bool takesLots() const { return lotSide_ != LotSide::none; }
+
+    [[nodiscard]] Outcome setUp() override;
+    [[nodiscard]] bool wouldLoseWork() const override;
+
+    MaterialLineWindow& window_;
+    Rights rights_;
+
+private:
+    /// The end of the movement whose lots the user enters.
+    enum class LotSide { none, source, target };
+    using LotForm = void (*)(short, short, short, const Decimal&);
+
+    [[nodiscard]] Outcome takeOperation() override;
+    [[nodiscard]] Outcome takeOrderLine(const PSTransDtl& orderLine) override;
+    [[nodiscard]] Outcome acceptQuantity();
+    void showItem();
+    void lock();
+
+    void setUpLots(ListBrowse& lots, LotPanel& panel, int places, LotForm form);
+    [[nodiscard]] LotSide lotSideOfItem() const;
+    [[nodiscard]] Outcome prepareForLots(Request request);
+    void takeLots();
+    [[nodiscard]] bool takeBackStoredLine();
+
+    INItem item_;
+    INLocation from_;
+    INLocation to_;
+    LotSide lotSide_ = LotSide::none;
+    bool locked_ = false;
+    ExtraFields extra_;
+    LookupDrop units_;
+    ListBrowse sourceLots_;
+    ListBrowse targetLots_;
+};
+
+} // namespace qarvo
