@@ -24,4 +24,13 @@ Sql userMayUseOrHasNo(const Field& type, const std::string& usersTable)
     return condition += userMayUse(type, usersTable);
 }
 
+Sql typesOfTheUser()
+{
+    const HostContext& user = host();
+    return {"QZT.SiteID = $1"
+            " and exists (select from DBA.QZTrTypeUsers where TrType = QZT.TrType and LoginID = $2)"
+            " and (QZT.EntityID between $3 and $4 or ($5 = 0 and coalesce(QZT.EntityID, '') = ''))",
+            {user.currentSiteID, user.currentLogin, user.entity1, user.entity2, user.useEntityType}};
+}
+
 } // namespace qarvo

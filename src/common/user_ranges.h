@@ -12,4 +12,7 @@ namespace qarvo {
 /// The same, or that the document has no type yet.
 [[nodiscard]] Sql userMayUseOrHasNo(const Field& type, const std::string& usersTable = "QZTrTypeUsers");
 
+/// That the user may give a new document the transaction type QZT, at the current site and within his entities.
+[[nodiscard]] Sql typesOfTheUser();
+
 } // namespace qarvo

@@ -1,5 +1,6 @@
 #include "documents/header_form.h"
 
+#include "common/user_ranges.h"
 #include "platform/classes/messages.h"
 #include "platform/classes/session.h"
 #include "platform/siblings/document_services.h"
@@ -11,15 +12,6 @@ Sql entityChoices()
 {
     return {"select EntityID from DBA.QZEntity where EntityID between $1 and $2 order by EntityID",
             {host().entity1, host().entity2}};
-}
-
-Sql typesOfTheUser()
-{
-    const HostContext& user = host();
-    return {"QZT.SiteID = $1"
-            " and exists (select from DBA.QZTrTypeUsers where TrType = QZT.TrType and LoginID = $2)"
-            " and (QZT.EntityID between $3 and $4 or ($5 = 0 and coalesce(QZT.EntityID, '') = ''))",
-            {user.currentSiteID, user.currentLogin, user.entity1, user.entity2, user.useEntityType}};
 }
 
 void dateByServerClock(DocumentHeader& header)
@@ -178,12 +170,8 @@ void HeaderForm::testPrimedDate()
 Outcome HeaderForm::takeDate()
 {
     const auto checkPeriod = [this] {
-        const Date first = period_.PeriodStart;
-        const Date last = period_.PeriodEnd;
-        if (header_.TrDate < first || header_.TrDate > last)
-            return refuse("Transaction Date must be between " + first.text() + " and " + last.text() +
-                              " for this period",
-                          description_.refusalIcon);
+        if (!period_.holds(header_.TrDate))
+            return refuse(period_.dateAdvice(), description_.refusalIcon);
         return checkDate();
     };
     if (period_.isStored() && checkPeriod() == Outcome::stop) {

@@ -11,11 +11,6 @@ bool holds(const QZXRPeriod& period, Date date)
     return period.isStored() && period.Date1 <= date && date <= period.Date2;
 }
 
-Found fetchPeriodHolding(QZXRPeriod& period, const std::string& rateType, Date date)
-{
-    return period.fetchWhere({"QZX3.XRType = $1 and $2 between QZX3.Date1 and QZX3.Date2", {rateType, date}});
-}
-
 } // namespace
 
 RatePeriod::RatePeriod(DocumentHeader& header, ExchangeRateTab& tab) : header_(header)
@@ -39,7 +34,7 @@ void RatePeriod::load()
 RatePeriod::Change RatePeriod::resolve(const std::string& rateType)
 {
     QZXRPeriod period;
-    if (const Found found = fetchPeriodHolding(period, rateType, header_.TrDate); !found) {
+    if (const Found found = period.fetchHolding(rateType, header_.TrDate); !found) {
         header_.XRPeriod = 0;
         load();
         if (found.missing())

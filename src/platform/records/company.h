@@ -31,6 +31,13 @@ struct QZPeriod : Record {
 
     [[nodiscard]] bool isOpen() const { return PeriodStatus == static_cast<int>(qarvo::PeriodStatus::open); }
     [[nodiscard]] bool isClosed() const { return PeriodStatus == static_cast<int>(qarvo::PeriodStatus::closed); }
+    [[nodiscard]] bool holds(Date date) const { return PeriodStart <= date && date <= PeriodEnd; }
+    /// Tells a user whose date it does not hold.
+    [[nodiscard]] std::string dateAdvice() const
+    {
+        return "Transaction Date must be between " + PeriodStart.value().text() + " and " + PeriodEnd.value().text() +
+               " for this period";
+    }
 };
 
 /// The dates for which the rates of one exchange-rate type hold.
@@ -41,6 +48,11 @@ struct QZXRPeriod : Record {
     TextField XRType{this, "XRType", 5};
     DateField Date1{this, "Date1"};
     DateField Date2{this, "Date2"};
+
+    Found fetchHolding(const std::string& rateType, Date date)
+    {
+        return fetchWhere({"QZX3.XRType = $1 and $2 between QZX3.Date1 and QZX3.Date2", {rateType, date}});
+    }
 };
 
 /// What one unit of Ccy1 is worth in Ccy2.
