@@ -27,6 +27,7 @@
 #include "pickers/tool_pickers.h"
 
 // Refurbishing and batch creation
+#include "orders/materials/batch_creation.h"
 
 #include <string_view>
 
@@ -62,6 +63,10 @@ const Export exports[] = {
     // Order forms
 
     // Order line forms
+    {"FTRANSFERORDERDTL@Fssssl", fTransferOrderDtl},
+    {"FRETURNORDERDTL@Fssssl", fReturnOrderDtl},
+    {"FTRANSFERORDERTOOLSDTL@Fssssl", fTransferOrderToolsDtl},
+    {"FRETURNORDERTOOLSDTL@Fssssl", fReturnOrderToolsDtl},
 
     // Movement forms
 
@@ -92,6 +97,7 @@ const Export exports[] = {
     {"CHOSEITEMTOOLS@Fss", choseItemTools},
 
     // Refurbishing and batch creation
+    {"CREATE_TRFORD@F", createTrfOrd},
 };
 
 } // namespace
