@@ -20,6 +20,21 @@ public:
     [[nodiscard]] bool createApproverRows();
     /// For takeCompleted(): signs a new document for its author, if he has ticked that and is one of its approvers.
     void approveImmediately();
+
+private:
+    void open() override;
+    void afterEvents() override;
+    void resetTick();
+    void showApprovalSet();
+    void setUpButton();
+    void takeButton();
+
+    ApprovalTab tab_;
+    DocumentHeader& header_;
+    const ApprovalKind& kind_;
+    std::function<void()> applyLock_;
+    ApproverRow selected_;
+    ListBrowse approvers_;
 };
 
 } // namespace qarvo

@@ -14,12 +14,39 @@ public:
     ExtraFields(WindowManager& form, ExtraFieldsPanel& panel, DocumentHeader& header, ExtraFieldKind kind,
                 Rights& rights);
     ExtraFields(WindowManager& form, ExtraFieldsPanel& panel, DocumentLine& line, ExtraFieldKind kind, Rights& rights);
+    /// For a form without rights.
+    ExtraFields(WindowManager& form, ExtraFieldsPanel& panel, DocumentLine& line, ExtraFieldKind kind);
+
+    /// A code that has been retired is then cleared like an unknown one.
+    void refuseInactiveCodes() { refusesInactiveCodes_ = true; }
 
     /// For takeOk(): stops, with the focus on it, at the first field that must have a value and has none.
     [[nodiscard]] Outcome requireValues();
 
     /// For the line form of an approved order, from setUp(): shows the button that edits the extra fields alone.
     void offerEditing();
+
+private:
+    ExtraFields(WindowManager& form, ExtraFieldsPanel& panel, const ExtraFieldTables& tables, ExtraFieldKind kind,
+                ExtraTexts texts);
+
+    void open() override;
+    void afterEvents() override;
+    void showText(std::size_t index, const ExtraFieldSetUp::Field& field);
+    [[nodiscard]] bool isLookedUp(std::size_t index) const;
+    [[nodiscard]] Outcome checkCode(std::size_t index);
+    /// Shows the description of a text field's code, and answers the row of its value list.
+    ValueList describe(std::size_t index);
+    void editAlone(DocumentLine& line);
+
+    WindowManager& form_;
+    ExtraFieldsPanel& panel_;
+    const ExtraFieldTables& tables_;
+    ExtraFieldKind kind_;
+    ExtraTexts texts_;
+    std::optional<ExtraFieldSetUp> setUp_;
+    std::array<std::string, 4> describedCodes_;
+    bool refusesInactiveCodes_ = false;
 };
 
 } // namespace qarvo

@@ -14,6 +14,7 @@
 // Order forms
 
 // Order line forms
+#include "documents/order/extra_field_form.h"
 
 // Movement forms
 
@@ -67,6 +68,7 @@ const Export exports[] = {
     {"FRETURNORDERDTL@Fssssl", fReturnOrderDtl},
     {"FTRANSFERORDERTOOLSDTL@Fssssl", fTransferOrderToolsDtl},
     {"FRETURNORDERTOOLSDTL@Fssssl", fReturnOrderToolsDtl},
+    {"FPS_EDITEXTRAFIELDS1@Fsb", fPS_EditExtraFields1},
 
     // Movement forms
 

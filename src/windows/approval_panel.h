@@ -6,12 +6,13 @@ namespace qarvo {
 
 /// The approval tab of a header form.
 struct ApprovalPanel {
-    Tab tab{"Approval"};
+    Tab tab{"&Approval"};
     List approvers{"Approvers"};
     Button approve{"Approve"};
 
-    Frame set{"Approval Set"};
-    Label setName, setOrder, setQuorum;
+    Frame set{"Approval Characteristics"};
+    Display<std::string> setName;
+    Label setOrder, setQuorum;
 
     /// Hidden, unless the kind of document compares its lines with a plan.
     Group exception;

@@ -118,6 +118,8 @@ void ListBrowse::open()
 {
     if (!pager_)
         return;
+    if (followed_)
+        pager_->filter = where_ = followed_();
     isOpen_ = true;
     for (Button* button : {insert_, remove_})
         if (button)
@@ -190,6 +192,12 @@ void ListBrowse::extend(Direction direction)
         publish();
     else
         select(view_.selected);
+}
+
+void ListBrowse::afterEvents()
+{
+    if (Sql where = followed_ ? followed_() : where_; where != where_)
+        setFilter(std::move(where));
 }
 
 void ListBrowse::reload()

@@ -55,6 +55,8 @@ public:
     void setUp(ListSource source);
     /// Replaces the condition; an open list starts again from its first row.
     void setFilter(Sql where);
+    /// A condition that is asked for at opening and after every event: for rows that belong to a form's record.
+    void followFilter(std::function<Sql()> where) { followed_ = std::move(where); }
     void showColumn(const Field& field, bool shown);
     void setHeader(const Field& field, std::string header);
     /// The list opens at the first row that meets the condition, if there is one.
@@ -93,6 +95,7 @@ private:
     using Direction = Pager::Direction;
 
     void open() override;
+    void afterEvents() override;
     void reset() override { reload(); }
 
     void loadEnd(Direction direction, std::size_t count);
@@ -117,6 +120,7 @@ private:
     List& list_;
     std::optional<Pager> pager_;
     Sql where_;
+    std::function<Sql()> followed_;
     Sql startAt_;
     std::vector<ListColumn> columns_;
     const Field* searchedBy_ = nullptr;

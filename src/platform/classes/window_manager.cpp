@@ -99,11 +99,8 @@ Outcome WindowManager::checkAllFields()
         if (!control->isShown() || !control->isEnabled())
             continue;
         const auto* field = dynamic_cast<ValueControl*>(control);
-        if (field && field->isRequired() && field->isEditable() && field->isEmpty()) {
-            window_.setHint(field->name() + " is required.");
-            focus(*control);
-            return Outcome::stop;
-        }
+        if (field && field->isRequired() && field->isEditable() && field->isEmpty())
+            return insistOn(*control);
         if (notify(checks_, {EventType::accepted, control}) == Outcome::stop)
             return Outcome::stop;
     }
@@ -116,6 +113,13 @@ void WindowManager::focus(Control& control)
         return;
     focusWasSet_ = true;
     moveFocus(&control);
+}
+
+Outcome WindowManager::insistOn(Control& field)
+{
+    window_.setHint(field.name() + " is required.");
+    focus(field);
+    return Outcome::stop;
 }
 
 void WindowManager::moveFocus(Control* control)

@@ -110,6 +110,8 @@ public:
     /// Moves the focus, if the control can take it. After typing, it also holds back the Tab or click that left the
     /// entry.
     void focus(Control& control);
+    /// Stops at a field that must be filled in, and says so at the window's foot.
+    [[nodiscard]] Outcome insistOn(Control& field);
     /// Ends the window when the current handler returns; events that are still waiting are dropped.
     void close(Response response);
     /// Reloads the lists and drops. Plain controls need no call to be shown anew.
