@@ -1,0 +1,117 @@
+#include "platform/classes/ini_class.h"
+#include "platform/classes/objects_in_use.h"
+#include "platform/classes/picker.h"
+#include "support/window_test.h"
+
+namespace qarvo {
+namespace {
+
+using testing::ElementsAre;
+
+struct Crate : Record {
+    Crate() : Record("Crate", "C") {}
+
+    IntField No{this, "No", Role::key};
+    TextField Label{this, "Label", 20};
+    DateField Packed{this, "Packed"};
+};
+
+/// 700 crates: more than a list ever holds, with many equal dates and a third without any.
+class ListBrowsing : public WindowTest {
+protected:
+    ListBrowsing()
+    {
+        execute("create table DBA.Crate as select n as No, 'CR-' || lpad(n::text, 3, '0') as Label, "
+                "case when n % 3 > 0 then date '2030-01-01' + n % 7 end as Packed from generate_series(1, 700) n;"
+                "grant select on DBA.Crate to public");
+    }
+
+    Desk open()
+    {
+        return clerk.open([] {
+            auto& crate = buffer<Crate>();
+            run({.procedure = "Crates",
+                 .title = "Crates",
+                 .list = {.from = crate,
+                          .columns = {{"No", crate.No}, {"Label", crate.Label}, {"Packed", crate.Packed}}},
+                 .sortChoices = {{"Date", crate.Packed}},
+                 .savesFormat = true});
+        });
+    }
+
+    std::vector<std::string> numbersBy(const std::string& order)
+    {
+        const Rows crates = rows("select No from DBA.Crate order by " + order);
+        std::vector<std::string> numbers;
+        for (int row = 0; row < crates.count(); ++row)
+            numbers.emplace_back(crates.text(row, 0));
+        return numbers;
+    }
+
+    static std::vector<std::string> walk(Desk& list, Key key)
+    {
+        std::vector<std::string> seen{list.selected("No")};
+        while (list.key(key).selected("No") != seen.back()) {
+            seen.push_back(list.selected("No"));
+            EXPECT_LE(list.column("No").size(), 300U);
+        }
+        return seen;
+    }
+};
+
+TEST_F(ListBrowsing, EveryRowIsMetOnceInEitherDirectionAmongEqualAndEmptySortValues)
+{
+    Desk list = open();
+    list.clickHeader("Packed");
+    EXPECT_EQ(walk(list, Key::down), numbersBy("Packed, No"));
+    EXPECT_EQ(walk(list, Key::up), numbersBy("Packed desc, No desc"));
+
+    list.choose("Sort By", "Date").press("Sort").clickInto("Rows");
+    EXPECT_EQ(walk(list, Key::down), numbersBy("Packed desc, No desc"));
+}
+
+TEST_F(ListBrowsing, AReloadKeepsTheRowOrElseItsPlace)
+{
+    Desk list = open();
+    EXPECT_EQ(list.key(Key::end).key(Key::pageUp, 10).selected("No"), "690");
+    execute("delete from DBA.Crate where No between 680 and 689");
+    EXPECT_EQ(list.key(Key::refresh).selected("No"), "690");
+    execute("delete from DBA.Crate where No = 690");
+    EXPECT_EQ(list.key(Key::refresh).selected("No"), "691");
+    EXPECT_EQ(list.key(Key::up).selected("No"), "679");
+    EXPECT_EQ(list.key(Key::home).selected("No"), "1");
+}
+
+TEST_F(ListBrowsing, TheLocatorSearchesTheSortColumnOrElseTheText)
+{
+    Desk list = open();
+    EXPECT_THAT(list.type("Search", "612").column("No"), ElementsAre("612"));
+    EXPECT_EQ(list.focus(), "Rows");
+    EXPECT_EQ(list.type("Search", "cr-69").column("No").size(), 10U);
+    EXPECT_THAT(list.type("Search", "-700").column("No"), ElementsAre("700"));
+    EXPECT_THAT(list.type("Search", "%").column("No"), ElementsAre());
+    EXPECT_EQ(list.press("Clear Locator").selected("No"), "1");
+    EXPECT_EQ(list.clickHeader("Packed").type("Search", "2-1-30").selected("Packed"), "02-01-2030");
+}
+
+TEST_F(ListBrowsing, SwappedColumnsAreRememberedWhereTheListAsksForIt)
+{
+    const std::string file = testing::TempDir() + "qarvo-columns-" + std::to_string(getpid()) + ".ini";
+    IniClass settings;
+    settings.init(file);
+    objectsInUse().activeIni = &settings;
+    Desk list = open();
+    list.send(
+        {.action = Input::Action::moveColumn, .control = list.scene().windows.back()->focus, .index = 2, .target = 0});
+    list.key(Key::escape);
+
+    settings.init(file);
+    list = open();
+    EXPECT_THAT(list.headers(), ElementsAre("Packed", "No", "Label"));
+    list.key(Key::escape);
+    objectsInUse().activeIni = nullptr;
+    std::remove(file.c_str());
+}
+
+} // namespace
+} // namespace qarvo
