@@ -1,0 +1,109 @@
+#include "documents/order/tool_order_form.h"
+
+#include "platform/classes/messages.h"
+#include "platform/siblings/settings.h"
+
+namespace qarvo {
+namespace {
+
+bool downloadToolKit(PSTransHdr& order)
+{
+    return sql::run("call DBA.MF_DownloadToolKit($1, $2, $3)", {order.SiteID, order.Sys, order.toolKit()});
+}
+
+} // namespace
+
+ToolOrderForm::ToolOrderForm(OrderWindow& window, const OrderFormKind& kind) : OrderForm(window, kind)
+{
+    if (isInserting() && isConfigured("IN_QuickForm51"))
+        insertInBatch();
+
+    window.kit.bind(order_.toolKit());
+    show({window.kit, window.kitName}, true, Reason::setUp);
+    enable({window.kit, window.lookUpKit}, !isViewOnly(), Reason::view);
+    onAccepted(window.kit, &ToolOrderForm::takeKit);
+    addLookup(window.lookUpKit, buffer<MF_ToolKit>().ToolKitID, [] { tToolKit(); });
+}
+
+Outcome ToolOrderForm::setUp()
+{
+    lastKit_.remember();
+    window_.kitName.set(chosenKit().Description);
+    const Outcome outcome = OrderForm::setUp();
+    // The fourth extra field of an order that opens locked can still be edited. Approving on the tab does lock it.
+    enable(window_.extra.texts[3].inputs(), true, Reason::lock);
+    return outcome;
+}
+
+void ToolOrderForm::applyLock()
+{
+    OrderForm::applyLock();
+    enable({window_.kit, window_.lookUpKit}, !isFinal() && !period_.isClosed(), Reason::lock);
+}
+
+void ToolOrderForm::afterEvents()
+{
+    OrderForm::afterEvents();
+    enable({window_.kit, window_.lookUpKit}, isReadyForLines());
+}
+
+Outcome ToolOrderForm::takeLocation(RouteEnd& end)
+{
+    if (requireNoLines(end) == Outcome::stop || lookUpIfUnknown(end) == Outcome::stop ||
+        requireDifferentEnds(end) == Outcome::stop)
+        return Outcome::stop;
+
+    INLocation location;
+    if (location.fetch(end.id()).failed()) {
+        end.undo();
+        return Outcome::stop;
+    }
+    if (location.isStored() && !location.isBlocked() && !location.tracksLots()) {
+        warn("Cannot change " + end.side() + " LocationID. This location doesn't use lot.", MessageIcon::exclamation);
+        end.restoreLastGood();
+        focus(end.entry());
+        return Outcome::stop;
+    }
+    end.take(location);
+    return Outcome::proceed;
+}
+
+Outcome ToolOrderForm::takeKit()
+{
+    if (!lastKit_.differs())
+        return Outcome::proceed;
+    if (!lastKit_.isEmpty() && hasLines()) {
+        lastKit_.restore();
+        return refuse("Tool Kit ID cannot be changed. This transaction has detail(s)", MessageIcon::exclamation);
+    }
+    auto& kits = buffer<MF_ToolKit>();
+    if (lookUpIfUnknown(window_.kit, kits, kits.ToolKitID, [] { tToolKit(); }) == Outcome::stop || !fillFromKit()) {
+        lastKit_.restore();
+        return Outcome::stop;
+    }
+    lastKit_.remember();
+    return Outcome::proceed;
+}
+
+bool ToolOrderForm::fillFromKit()
+{
+    const MF_ToolKit kit = chosenKit();
+    const std::vector<Value> before = order_.values();
+    noteKit(kit);
+    if (!downloadLines([this] { return downloadToolKit(order_); })) {
+        order_.setValues(before);
+        return false;
+    }
+    window_.kitName.set(kit.Description);
+    return true;
+}
+
+MF_ToolKit ToolOrderForm::chosenKit() const
+{
+    MF_ToolKit kit;
+    if (!order_.toolKit().empty())
+        kit.fetch(order_.toolKit());
+    return kit;
+}
+
+} // namespace qarvo

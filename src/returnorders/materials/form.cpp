@@ -1,0 +1,76 @@
+#include "documents/order/order_form.h"
+#include "platform/classes/messages.h"
+#include "returnorders/materials/approval.h"
+#include "returnorders/materials/material_return_order.h"
+
+namespace qarvo {
+namespace {
+
+OrderFormKind kind()
+{
+    return {.procedure = "FReturnOrder",
+            .title = "Production Return Order",
+            .codes = {Direction::toWarehouse, Goods::materials},
+            .approval = materialReturnOrderApproval(),
+            .lineForm = [] { fReturnOrderDtl(); },
+            .movementsCaption = "&Returned",
+            .fromChoice = LocationChoice::production,
+            .toChoice = LocationChoice::warehouse};
+}
+
+bool isInUsersRange(const INLocation& location)
+{
+    const HostContext& user = host();
+    INWarehouse warehouse;
+    return warehouse.fetch(location.WarehouseID) && warehouse.SiteID >= user.siteID1 &&
+           warehouse.SiteID <= user.siteID2 && warehouse.EntityID >= user.entity1 && warehouse.EntityID <= user.entity2;
+}
+
+class ReturnOrderForm final : public OrderForm {
+public:
+    explicit ReturnOrderForm(OrderWindow& window) : OrderForm(window, kind()) {}
+
+private:
+    Outcome setUp() override
+    {
+        openRequestEntry(!isInserting() && !hasLines());
+        return OrderForm::setUp();
+    }
+
+    [[nodiscard]] bool suits(const RouteEnd& end, const INLocation& location) const
+    {
+        return (&end == &from_ ? location.isInProduction() : location.isInWarehouse()) && !location.isBlocked() &&
+               isInUsersRange(location);
+    }
+
+    Outcome takeLocation(RouteEnd& end) override
+    {
+        if (requireNoLines(end) == Outcome::stop || requireDifferentEnds(end) == Outcome::stop)
+            return Outcome::stop;
+        if (INLocation location; location.fetch(end.id()) && suits(end, location))
+            end.takeAsGood(location);
+        else
+            end.clear();
+        if (hasRoute())
+            openRequestEntry();
+        return Outcome::proceed;
+    }
+
+    Outcome takeRequest() override
+    {
+        if (order_.productionRequest().empty() || !hasRoute() || !hasLines())
+            return OrderForm::takeRequest();
+        lastRequest_.restore();
+        return refuse("It cannot be changed", MessageIcon::error);
+    }
+};
+
+} // namespace
+
+void fReturnOrder()
+{
+    OrderWindow window;
+    ReturnOrderForm(window).run();
+}
+
+} // namespace qarvo
