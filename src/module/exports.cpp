@@ -62,6 +62,10 @@ const Export exports[] = {
     {"TRETURNTOOLS@F", tReturnTools},
 
     // Order forms
+    {"FTRANSFERORDER@F", fTransferOrder},
+    {"FRETURNORDER@F", fReturnOrder},
+    {"FTRANSFERORDERTOOLS@F", fTransferOrderTools},
+    {"FRETURNORDERTOOLS@F", fReturnOrderTools},
 
     // Order line forms
     {"FTRANSFERORDERDTL@Fssssl", fTransferOrderDtl},
