@@ -70,6 +70,9 @@ begin
     call DBA.RequireOwnDocument(new);
     new.OrderNo := nullif(new.OrderNo, '');
     new.MfRet := coalesce(new.MfRet, 0);
+    if new.TrNo = '' then
+        new.TrNo := ':' || new.Sys;
+    end if;
 
     if (new.TrNo, new.TrType, new.TrDate, new.TrTime, new.EntityID, new.XRPeriod) is distinct from
        (old.TrNo, old.TrType, old.TrDate, old.TrTime, old.EntityID, old.XRPeriod) then

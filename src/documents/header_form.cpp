@@ -28,11 +28,6 @@ bool stampLines(const DocumentHeader& header, const DocumentLine& line)
                     {header.Changed_by, header.SiteID, header.Sys});
 }
 
-bool lacksFinalNumber(const DocumentHeader& header)
-{
-    return header.TrNo.empty() || header.TrNo.value().starts_with(':');
-}
-
 } // namespace
 
 HeaderForm::HeaderForm(HeaderDescription description, HeaderWindow& window, DocumentHeader& header, DocumentLine& line)
@@ -323,7 +318,7 @@ Outcome HeaderForm::beforeLineForm(Request request)
 
 Outcome HeaderForm::takeOk()
 {
-    if (isInserting() && type_.isNumberedByHand() && lacksFinalNumber(header_)) {
+    if (isInserting() && type_.isNumberedByHand() && header_.lacksFinalNumber()) {
         header_.TrNo.clear();
         return askFor(window_.number);
     }
@@ -341,7 +336,7 @@ Outcome HeaderForm::askFor(Control& entry)
 
 bool HeaderForm::needsFinalNumber() const
 {
-    return lacksFinalNumber(header_) && !header_.isVoid();
+    return header_.lacksFinalNumber() && !header_.isVoid();
 }
 
 bool HeaderForm::save()

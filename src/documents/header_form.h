@@ -78,7 +78,7 @@ protected:
     [[nodiscard]] bool linesAreFrozen() const { return linesAreFrozen_; }
     /// Approved, or with all the signatures it needs, when the lock was last applied.
     [[nodiscard]] bool isSigned() const { return isSigned_; }
-    [[nodiscard]] bool isLocked() const;
+    [[nodiscard]] virtual bool isLocked() const;
     /// Asks the server.
     Verdict approvalIsComplete() const;
 

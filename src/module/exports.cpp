@@ -75,6 +75,10 @@ const Export exports[] = {
     {"FPS_EDITEXTRAFIELDS1@Fsb", fPS_EditExtraFields1},
 
     // Movement forms
+    {"FTRANSFERMATERIALTOPROD@Fs", fTransferMaterialtoProd},
+    {"FRETURNMATERIALTOWH@Fs", fReturnMaterialtoWH},
+    {"FTRANSFERTOOL@Fs", fTransferTool},
+    {"FRETURNTOOL@Fs", fReturnTool},
 
     // Movement line forms
     {"FTRANSFERMATERIALTOPRODDTL@F", fTransferMaterialtoProdDtl},

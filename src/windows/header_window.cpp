@@ -2,10 +2,10 @@
 
 namespace qarvo {
 
-Item ExchangeRateTab::layout()
+Item ExchangeRateTab::layout(const Item& periodLine)
 {
-    return tab(Column{commercial(Form{period, Row{firstDay, lastDay, rateType, stretch}, standardRate, currencyRate}),
-                      stretch});
+    return tab(Column{
+        commercial(Form{periodLine, Row{firstDay, lastDay, rateType, stretch}, standardRate, currencyRate}), stretch});
 }
 
 HeaderWindow::HeaderWindow()

@@ -17,7 +17,9 @@ struct ExchangeRateTab {
     Display<Decimal> standardRate{"Standard Exchange Rate:", Picture::decimal(2)};
     Display<Decimal> currencyRate{"Currency Rate:", Picture::decimal(2)};
 
-    [[nodiscard]] Item layout();
+    [[nodiscard]] Item layout() { return layout(period); }
+    /// With the period's entry in place of its display.
+    [[nodiscard]] Item layout(const Item& periodLine);
 };
 
 /// The controls that the header forms of orders and of movements share. Each lays them out among its own.

@@ -42,6 +42,8 @@ struct DocumentHeader : Record {
     [[nodiscard]] bool isApproved() const { return Approved == 1; }
     [[nodiscard]] bool isVoid() const { return Void_ != 0; }
     [[nodiscard]] bool isPrinted() const { return Printed != 0; }
+    /// A new document is numbered ":" and its key, until OK gives it a number or the user types one.
+    [[nodiscard]] bool lacksFinalNumber() const { return TrNo.empty() || TrNo.value().starts_with(':'); }
     Found fetchByNumber(const std::string& number) { return fetchBy({{TrNo, number}}); }
 };
 

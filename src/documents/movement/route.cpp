@@ -1,0 +1,68 @@
+#include "documents/movement/route.h"
+
+#include "platform/classes/messages.h"
+#include "platform/classes/session.h"
+
+namespace qarvo {
+namespace {
+
+bool isInUsersRange(const INWarehouse& warehouse)
+{
+    const HostContext& user = host();
+    return warehouse.SiteID >= user.siteID1 && warehouse.SiteID <= user.siteID2 && warehouse.EntityID >= user.entity1 &&
+           warehouse.EntityID <= user.entity2;
+}
+
+} // namespace
+
+RouteEnd::RouteEnd(TextField& id, MovementWindow::Reference& controls) : id_(id), controls_(controls)
+{
+    controls.entry.bind(id);
+    controls.line.disable();
+}
+
+void RouteEnd::take(const std::string& locationID)
+{
+    INLocation location;
+    if (!locationID.empty())
+        location.fetch(locationID);
+    id_ = locationID;
+    lastAccepted_.remember();
+    controls_.name.set(location.Description);
+}
+
+bool RouteEnd::showsUnitPrices() const
+{
+    INLocation location;
+    INWarehouse warehouse;
+    return !id_.empty() && location.fetch(id_) && warehouse.fetch(location.WarehouseID) && warehouse.showsUnitPrices();
+}
+
+LocationCheck keepsLots(std::string refusal)
+{
+    return [refusal = std::move(refusal)](const INLocation& typed, const RouteEnd& /*otherEnd*/) {
+        return typed.tracksLots() ? Outcome::proceed : refuse(refusal, MessageIcon::exclamation);
+    };
+}
+
+LocationCheck isNotTheOtherEnd(std::string refusal)
+{
+    return [refusal = std::move(refusal)](const INLocation& typed, const RouteEnd& otherEnd) {
+        return typed.LocationID == otherEnd.id() ? refuse(refusal, MessageIcon::error) : Outcome::proceed;
+    };
+}
+
+Outcome isInUsersWarehouse(const INLocation& typed, const RouteEnd& /*otherEnd*/)
+{
+    INWarehouse warehouse;
+    return warehouse.fetch(typed.WarehouseID) && isInUsersRange(warehouse) ? Outcome::proceed : Outcome::stop;
+}
+
+Outcome isInNoForeignWarehouse(const INLocation& typed, const RouteEnd& /*otherEnd*/)
+{
+    INWarehouse warehouse;
+    const Found found = warehouse.fetch(typed.WarehouseID);
+    return found.missing() || (found && isInUsersRange(warehouse)) ? Outcome::proceed : Outcome::stop;
+}
+
+} // namespace qarvo
