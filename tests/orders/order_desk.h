@@ -1,0 +1,78 @@
+#pragma once
+
+#include "orders/materials/material_transfer_order.h"
+#include "orders/tools/tool_transfer_order.h"
+#include "platform/records/orders.h"
+#include "returnorders/materials/material_return_order.h"
+#include "returnorders/tools/tool_return_order.h"
+#include "support/window_test.h"
+
+namespace qarvo {
+
+/// A kind of order as the demo company knows it.
+struct DemoOrders {
+    void (*form)();
+    std::string procedure;
+    std::string type;
+    std::string from;
+    std::string to;
+    std::string item;
+
+    [[nodiscard]] std::string approved() const { return type + "-03-0001"; }
+    [[nodiscard]] std::string unapproved() const { return type + "-03-0003"; }
+    [[nodiscard]] std::string voided() const { return type + "-03-0004"; }
+};
+
+inline const DemoOrders transferOrders{fTransferOrder, "FTransferOrder", "PTO", "WH1", "LINE1", "BOLT"};
+inline const DemoOrders returnOrders{fReturnOrder, "FReturnOrder", "PRO", "LINE1", "WH1", "BOLT"};
+inline const DemoOrders toolTransferOrders{
+    fTransferOrderTools, "FTransferOrderTools", "TTO", "TOOLCRIB", "CELL1", "SAW"};
+inline const DemoOrders toolReturnOrders{fReturnOrderTools, "FReturnOrderTools", "TRO", "CELL1", "TOOLCRIB", "SAW"};
+
+/// A clerk at the header form of an order.
+class OrderDesk : public WindowTest {
+protected:
+    static constexpr const char* fromEntry = "From Location ID";
+    static constexpr const char* toEntry = "To Location  ID";
+    static constexpr const char* dateEntry = "Date/Time";
+
+    Desk openOrder(const DemoOrders& kind, const std::string& number, Request request = Request::change)
+    {
+        return clerk.open([form = kind.form, number, request] {
+            buffer<PSTransHdr>().fetchByNumber(number);
+            call(request, form);
+        });
+    }
+
+    Desk newOrder(const DemoOrders& kind)
+    {
+        return clerk.open([form = kind.form] { call(Request::insert, form); });
+    }
+
+    Desk newRoutedOrder(const DemoOrders& kind)
+    {
+        return newOrder(kind).type(fromEntry, kind.from).type(toEntry, kind.to);
+    }
+
+    /// Gives the order that was begun last a line, behind its form's back.
+    void addLine(const DemoOrders& kind)
+    {
+        execute("do $$ declare newest integer := (select max(Sys) from DBA.PSTransHdr); begin"
+                " call DBA.AppendOrderLines('PLANT1', newest, '" +
+                kind.to + "', array[('" + kind.item + "', 1, null, null, null)::DBA.WantedItem]); end $$");
+    }
+
+    std::string ofOrder(const std::string& number, const std::string& expression)
+    {
+        return ask("select " + expression + " from DBA.PSTransHdr h where TrNo = $1", {number}).asText();
+    }
+
+    std::string ofNewest(const std::string& expression)
+    {
+        return ask("select " + expression + " from DBA.PSTransHdr h order by Sys desc limit 1").asText();
+    }
+
+    int orderCount() { return ask("select count(*) from DBA.PSTransHdr").asInt(); }
+};
+
+} // namespace qarvo
