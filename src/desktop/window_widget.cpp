@@ -65,6 +65,12 @@ WindowWidget::WindowWidget(std::shared_ptr<const WindowView> view, ControlWidget
     frame->addWidget(scroller_);
     frame->addWidget(hint_);
     presentControls();
+
+    // A tab that has not been shown yet would go on answering with the size it had before its controls were filled.
+    for (QLayout* nested : content_->findChildren<QLayout*>())
+        nested->invalidate();
+    for (QWidget* nested : content_->findChildren<QWidget*>())
+        nested->updateGeometry();
 }
 
 void WindowWidget::listenToTabs(const Layout& node)
