@@ -63,7 +63,7 @@ OrderForm::OrderForm(OrderWindow& window, const OrderFormKind& kind)
     rights_.governs("TrDate", [this](bool allowed) { governDate(allowed); });
 
     onAccepted(window.number, &OrderForm::takeNumber);
-    for (RouteEnd* end : {&from_, &to_}) {
+    for (OrderLocation* end : {&from_, &to_}) {
         onAccepted(end->entry(), [this, end] { return takeLocation(*end); });
         addLookup(end->lookupButton(), buffer<INLocation>().LocationID, [this, end] { pickLocation(*end); });
     }
@@ -202,7 +202,7 @@ Outcome OrderForm::takeNumber()
 
 // The locations
 
-Outcome OrderForm::requireNoLines(RouteEnd& end)
+Outcome OrderForm::requireNoLines(OrderLocation& end)
 {
     if (!hasLines())
         return Outcome::proceed;
@@ -211,7 +211,7 @@ Outcome OrderForm::requireNoLines(RouteEnd& end)
                   MessageIcon::exclamation);
 }
 
-Outcome OrderForm::requireDifferentEnds(RouteEnd& end)
+Outcome OrderForm::requireDifferentEnds(OrderLocation& end)
 {
     if (!end.equalsOtherEnd())
         return Outcome::proceed;
@@ -221,7 +221,7 @@ Outcome OrderForm::requireDifferentEnds(RouteEnd& end)
     return Outcome::stop;
 }
 
-Outcome OrderForm::lookUpIfUnknown(RouteEnd& end)
+Outcome OrderForm::lookUpIfUnknown(OrderLocation& end)
 {
     auto& locations = buffer<INLocation>();
     const Outcome outcome = lookUpIfUnknown(end.entry(), locations, locations.LocationID, [&] { pickLocation(end); });
@@ -230,7 +230,7 @@ Outcome OrderForm::lookUpIfUnknown(RouteEnd& end)
     return outcome;
 }
 
-void OrderForm::pickLocation(const RouteEnd& end) const
+void OrderForm::pickLocation(const OrderLocation& end) const
 {
     selectMfLocationTrf(&end == &from_ ? kind_.fromChoice : kind_.toChoice);
 }

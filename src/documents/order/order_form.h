@@ -2,7 +2,7 @@
 
 #include "common/document_kind.h"
 #include "documents/header_form.h"
-#include "documents/order/route_end.h"
+#include "documents/order/order_location.h"
 #include "documents/remarks.h"
 #include "platform/classes/session.h"
 #include "platform/records/orders.h"
@@ -35,7 +35,7 @@ protected:
     void afterEvents() override;
 
     /// The kind's checks of a location that was typed or picked.
-    [[nodiscard]] virtual Outcome takeLocation(RouteEnd& end) = 0;
+    [[nodiscard]] virtual Outcome takeLocation(OrderLocation& end) = 0;
     /// "Other Ref." is the number of a production request.
     [[nodiscard]] virtual Outcome takeRequest();
     [[nodiscard]] virtual Outcome lookUpRequest();
@@ -43,9 +43,9 @@ protected:
     [[nodiscard]] virtual bool enforcesServerDate() const { return enforcedServerDateAtOpening_; }
 
     // Steps of takeLocation().
-    [[nodiscard]] Outcome requireNoLines(RouteEnd& end);
-    [[nodiscard]] Outcome requireDifferentEnds(RouteEnd& end);
-    [[nodiscard]] Outcome lookUpIfUnknown(RouteEnd& end);
+    [[nodiscard]] Outcome requireNoLines(OrderLocation& end);
+    [[nodiscard]] Outcome requireDifferentEnds(OrderLocation& end);
+    [[nodiscard]] Outcome lookUpIfUnknown(OrderLocation& end);
     using HeaderForm::lookUpIfUnknown;
 
     void openRequestEntry(bool open = true);
@@ -62,8 +62,8 @@ protected:
     OrderWindow& window_;
     PSTransHdr& order_ = buffer<PSTransHdr>();
     PSTransDtl& line_ = buffer<PSTransDtl>();
-    RouteEnd from_{"From", window_.from, order_.fromLocation(), order_.toLocation()};
-    RouteEnd to_{"To", window_.to, order_.toLocation(), order_.fromLocation()};
+    OrderLocation from_{"From", window_.from, order_.fromLocation(), order_.toLocation()};
+    OrderLocation to_{"To", window_.to, order_.toLocation(), order_.fromLocation()};
     LastAccepted lastRequest_{order_.productionRequest()};
 
 private:
@@ -78,7 +78,7 @@ private:
     void governDate(bool allowed);
     void openOnceRated();
     Outcome takeNumber();
-    void pickLocation(const RouteEnd& end) const;
+    void pickLocation(const OrderLocation& end) const;
     void offerLineActions();
     void showMovements();
     void writeOffLine();

@@ -47,7 +47,7 @@ void ToolOrderForm::afterEvents()
     enable({window_.kit, window_.lookUpKit}, isReadyForLines());
 }
 
-Outcome ToolOrderForm::takeLocation(RouteEnd& end)
+Outcome ToolOrderForm::takeLocation(OrderLocation& end)
 {
     if (requireNoLines(end) == Outcome::stop || lookUpIfUnknown(end) == Outcome::stop ||
         requireDifferentEnds(end) == Outcome::stop)

@@ -18,7 +18,7 @@ protected:
 private:
     [[nodiscard]] Outcome setUp() override;
     void afterEvents() override;
-    [[nodiscard]] Outcome takeLocation(RouteEnd& end) override;
+    [[nodiscard]] Outcome takeLocation(OrderLocation& end) override;
 
     Outcome takeKit();
     [[nodiscard]] bool fillFromKit();

@@ -53,12 +53,12 @@ private:
         window_.autoDownload.enable(!lines_.hasRows());
     }
 
-    [[nodiscard]] bool suits(const RouteEnd& end, const INLocation& location) const
+    [[nodiscard]] bool suits(const OrderLocation& end, const INLocation& location) const
     {
         return &end == &from_ ? location.isInWarehouse() && !location.awaitsInspection() : location.isInProduction();
     }
 
-    Outcome takeLocation(RouteEnd& end) override
+    Outcome takeLocation(OrderLocation& end) override
     {
         INLocation location;
         if (!location.fetch(end.id()) || !suits(end, location)) {

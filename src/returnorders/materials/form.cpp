@@ -37,13 +37,13 @@ private:
         return OrderForm::setUp();
     }
 
-    [[nodiscard]] bool suits(const RouteEnd& end, const INLocation& location) const
+    [[nodiscard]] bool suits(const OrderLocation& end, const INLocation& location) const
     {
         return (&end == &from_ ? location.isInProduction() : location.isInWarehouse()) && !location.isBlocked() &&
                isInUsersRange(location);
     }
 
-    Outcome takeLocation(RouteEnd& end) override
+    Outcome takeLocation(OrderLocation& end) override
     {
         if (requireNoLines(end) == Outcome::stop || requireDifferentEnds(end) == Outcome::stop)
             return Outcome::stop;

@@ -10,9 +10,9 @@ namespace qarvo {
 ///
 /// Some locations, a blocked one for instance, are let stand without being taken as good: they show no name, and the
 /// next refusal goes back to the good one before them.
-class RouteEnd {
+class OrderLocation {
 public:
-    RouteEnd(std::string side, OrderWindow::Location& controls, TextField& location, const TextField& otherEnd);
+    OrderLocation(std::string side, OrderWindow::Location& controls, TextField& location, const TextField& otherEnd);
 
     /// Starts from what the header holds.
     void load();

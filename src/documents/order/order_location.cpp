@@ -1,14 +1,15 @@
-#include "documents/order/route_end.h"
+#include "documents/order/order_location.h"
 
 namespace qarvo {
 
-RouteEnd::RouteEnd(std::string side, OrderWindow::Location& controls, TextField& location, const TextField& otherEnd)
+OrderLocation::OrderLocation(std::string side, OrderWindow::Location& controls, TextField& location,
+                             const TextField& otherEnd)
     : side_(std::move(side)), controls_(controls), location_(location), otherEnd_(otherEnd)
 {
     controls.id.bind(location);
 }
 
-void RouteEnd::load()
+void OrderLocation::load()
 {
     lastGood_.clear();
     if (!location_.empty())
@@ -16,13 +17,13 @@ void RouteEnd::load()
     letStand();
 }
 
-void RouteEnd::takeAsGood(const INLocation& location)
+void OrderLocation::takeAsGood(const INLocation& location)
 {
     lastGood_ = location;
     letStand();
 }
 
-void RouteEnd::take(const INLocation& location)
+void OrderLocation::take(const INLocation& location)
 {
     INWarehouse warehouse;
     if (location.isStored() && !location.isBlocked() && warehouse.fetch(location.WarehouseID) &&
@@ -31,18 +32,18 @@ void RouteEnd::take(const INLocation& location)
     letStand();
 }
 
-void RouteEnd::clear()
+void OrderLocation::clear()
 {
     location_.clear();
     letStand();
 }
 
-void RouteEnd::undo()
+void OrderLocation::undo()
 {
     standing_.restore();
 }
 
-void RouteEnd::restoreLastGood()
+void OrderLocation::restoreLastGood()
 {
     location_ = lastGood_.LocationID;
     // The other end may have been given that location in the meantime.
@@ -51,7 +52,7 @@ void RouteEnd::restoreLastGood()
     letStand();
 }
 
-void RouteEnd::letStand()
+void OrderLocation::letStand()
 {
     standing_.remember();
     controls_.name.set(location_ == lastGood_.LocationID ? lastGood_.Description.value() : "");
