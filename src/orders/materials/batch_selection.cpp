@@ -86,10 +86,8 @@ Outcome BatchSelection::requireValues()
     for (ValueControl* field : std::initializer_list<ValueControl*>{
              &window_.date, &window_.type, &window_.firstWorkCentre, &window_.lastWorkCentre, &window_.firstDate,
              &window_.lastDate, &window_.firstType, &window_.lastType, &window_.from.id, &window_.to.id}) {
-        if (field->isEmpty()) {
-            window_.setHint(field->name() + " is required.");
-            return reject(*field);
-        }
+        if (field->isEmpty())
+            return manager_.insistOn(*field);
     }
     return Outcome::proceed;
 }

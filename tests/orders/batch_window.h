@@ -1,0 +1,23 @@
+#pragma once
+
+#include "orders/materials/batch_creation.h"
+#include "support/clerk.h"
+
+namespace qarvo {
+
+/// The batch window, filled in to find all that the demo's ordinary production orders of this period plan.
+inline Desk openFilledBatch(Clerk& planner)
+{
+    Desk window = planner.open(createTrfOrd);
+    return window.choose("Order Type", "Transfer order")
+        .type("Work Center", "WC-10")
+        .type("Work Center to", "WC-30")
+        .type("Prod Order Date", Date::today().plusDays(-90).text())
+        .type("Prod Order Date to", Date::today().text())
+        .choose("Prod Order Type", "MO")
+        .choose("Prod Order Type to", "MO")
+        .type("From Location ID", "WH1")
+        .type("To Location ID", "LINE1");
+}
+
+} // namespace qarvo
