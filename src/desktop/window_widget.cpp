@@ -234,6 +234,7 @@ void WindowWidget::pressedOn(const QWidget& widget)
 QSize WindowWidget::sizeHint() const
 {
     const int title = fontMetrics().horizontalAdvance(windowTitle()) + widthOfCharacters(*this, 16);
+    content_->layout()->activate(); // nested layouts still remember their size without captions
     const QSize content = content_->sizeHint().expandedTo(content_->minimumSizeHint());
     return {std::max(content.width(), title), content.height() + hint_->sizeHint().height()};
 }
