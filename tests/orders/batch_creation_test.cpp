@@ -1,4 +1,5 @@
 #include "orders/batch_window.h"
+#include "orders/materials/material_transfer_order.h"
 #include "support/window_test.h"
 
 namespace qarvo {
@@ -42,6 +43,13 @@ TEST_F(BatchCreation, MarkedMaterialsBecomeOrders)
                   " from DBA.PSTransHdr order by Sys desc"),
               Value("PTO MFG 3 WH1 LINE1 clerk"));
     EXPECT_EQ(workRows(), 0);
+}
+
+TEST_F(BatchCreation, TheListThatOpenedItShowsTheNewOrders)
+{
+    auto list = clerk.open(tTransferOrder);
+    fillBatch(list.press("Create Trf Order")).press("Process").press("Select All").press("Create Trf Order").message();
+    EXPECT_THAT(list.column("Manual Ref."), testing::IsSupersetOf({"MO-1001", "MO-1003"}));
 }
 
 TEST_F(BatchCreation, TwoPlannersKeepTheirOwnRowsAndOrderNothingTwice)

@@ -5,10 +5,9 @@
 
 namespace qarvo {
 
-/// The batch window, filled in to find all that the demo's ordinary production orders of this period plan.
-inline Desk openFilledBatch(Clerk& planner)
+/// Fills in the batch window to find all that the demo's ordinary production orders of this period plan.
+inline Desk fillBatch(Desk window)
 {
-    Desk window = planner.open(createTrfOrd);
     return window.choose("Order Type", "Transfer order")
         .type("Work Center", "WC-10")
         .type("Work Center to", "WC-30")
@@ -18,6 +17,11 @@ inline Desk openFilledBatch(Clerk& planner)
         .choose("Prod Order Type to", "MO")
         .type("From Location ID", "WH1")
         .type("To Location ID", "LINE1");
+}
+
+inline Desk openFilledBatch(Clerk& planner)
+{
+    return fillBatch(planner.open(createTrfOrd));
 }
 
 } // namespace qarvo
