@@ -88,7 +88,7 @@ private:
                                       {"Date", material_.TRDate},
                                       {"Order No", material_.PDO},
                                       {"Item ID", material_.ItemID, {}, 20},
-                                      {"Item Description", material_.ItemDescription},
+                                      {"Item Description", material_.ItemDescription, {}, 26},
                                       {"Qty", material_.Qty},
                                       {"Unit ID", material_.UnitID},
                                       {"WCID", material_.WCID}}});
