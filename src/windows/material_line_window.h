@@ -6,23 +6,15 @@
 
 namespace qarvo {
 
-struct LotPanel {
-    Frame frame;
-    List list;
-    Button add{"ADD"}, edit{"Edit"}, remove{"Delete"};
-
-    explicit LotPanel(const std::string& name) : frame(name), list(name) { frame.hide(); }
-
-    [[nodiscard]] Item layout() { return frame(Row{list, Column{add, edit, remove, stretch}}); }
-};
-
 /// A line of a material transfer or return.
 struct MaterialLineWindow : MovementLineWindow {
     Entry<std::string> item{"Item ID:"};
     LookupButton lookUpItem{item};
     QuantityControls quantity;
     Label allowsMinus{"( Allow Minus )"};
-    LotPanel sourceLots{"Lots taken"}, targetLots{"Lots received"};
+    Frame lotFrame;
+    List lots{"Lots"};
+    Button addLot{"ADD"}, editLot{"Edit"}, deleteLot{"Delete"};
     ExtraFieldsPanel extra;
 
     // Only a transfer has these.
@@ -36,13 +28,15 @@ struct MaterialLineWindow : MovementLineWindow {
     MaterialLineWindow() : MovementLineWindow("Update Location Transfer Detail")
     {
         quantity.entered.setCaption("Quantity:");
+        for (Entry<Decimal>* dimension : {&quantity.length, &quantity.width, &quantity.height})
+            dimension->setPicture(Picture::unsignedDecimal(2));
         allowsMinus.standOut();
         layout(Column{
             sheet({general(Column{Form{sourceLayout(), usePlan, Row{item, lookUpItem}, description,
                                        figures(Form{Row{estimate, estimateUnit, stretch}, Row{outstanding, stretch},
                                                     Row{stockOnHand, stockUnit, stretch}}),
                                        quantity.layout(), remarks},
-                                  sourceLots.layout(), targetLots.layout()}),
+                                  lotFrame(Row{lots, Column{addLot, editLot, deleteLot, stretch}})}),
                    quantity.volumeLayout(), extra.layout()}),
             Row{allowsMinus, stretch, ok, cancel}});
     }

@@ -12,13 +12,14 @@ struct ToolLineWindow : MovementLineWindow {
     Display<std::string> tool{"Tool ID :"};
     Entry<Decimal> quantity{"Quantity:", Picture::unsignedDecimal(4)};
     Drop unit{"Unit ID:", 8};
+    Label action;
 
     explicit ToolLineWindow(std::string title) : MovementLineWindow(std::move(title))
     {
         toolNumber.setWidth(20);
         layout(Column{sheet({general(Form{sourceLayout(), usePlan, Row{toolNumber, lookUpTool, stretch}, tool,
                                           description, Row{quantity, unit, stretch}, remarks})}),
-                      Row{stretch, ok, cancel}});
+                      Row{action, stretch, ok, cancel}});
     }
 };
 

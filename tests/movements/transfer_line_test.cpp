@@ -217,6 +217,18 @@ TEST_F(TransferLines, GoodsBecomeLotsAtAToLocationThatAloneKeepsThem)
     EXPECT_EQ(lots(transfer), "2 NEW-1 20; 2 NEW-2 5");
 }
 
+TEST_F(TransferLines, WhereStockMayGoNegativeOnlyAStoredLineShowsLotsAndLookingAtThemKeepsItsQuantity)
+{
+    execute("update DBA.INLocation set AllowMinus = 1 where LocationID = 'WHLOT'");
+    const std::string transfer = movement("MTP", "MO-1001", "WHLOT", "LINE1");
+    Desk form = addLine(transfer).type("Operation No", "10").type("Item ID", "PAINT");
+    EXPECT_FALSE(form.isShown("ADD"));
+    form.choose("Unit ID", "CAN").type("Quantity", "2").press("OK");
+
+    changeLine(transfer).press("ADD").press("Cancel").press("OK");
+    EXPECT_EQ(lines(transfer, "QT, UnitID, Qty"), "2 CAN 10");
+}
+
 TEST_F(TransferLines, ALineWithoutLotsCanStillBeCancelledAfterALookAtTheLotForm)
 {
     const std::string transfer = movement("MT", "PTO-03-0006", "WHLOT", "CELL1");

@@ -8,24 +8,11 @@
 #include "platform/siblings/lot_forms.h"
 
 namespace qarvo {
-namespace {
-
-const char* titleFor(Request request)
-{
-    switch (request) {
-    case Request::insert: return "Record Will Be Added";
-    case Request::change: return "Record Will Be Changed";
-    default: return "View Record";
-    }
-}
-
-} // namespace
 
 MaterialLineForm::MaterialLineForm(const MaterialLineKind& kind, MaterialLineWindow& window)
     : MovementLineForm(kind.procedure, window, kind.source), window_(window), rights_(*this, kind.accessKeyList),
-      extra_(*this, window.extra, line_, kind.extraFields, rights_),
-      units_(*this, window.quantity.unit, [this] { return unitsOf(item_); }),
-      sourceLots_(*this, window.sourceLots.list), targetLots_(*this, window.targetLots.list)
+      targetLotPlaces_(kind.targetLotPlaces), extra_(*this, window.extra, line_, kind.extraFields, rights_),
+      units_(*this, window.quantity.unit, [this] { return unitsOf(item_); }), lots_(*this, window.lots)
 {
     QuantityControls& quantity = window.quantity;
     window.setTitle(titleFor(request()));
@@ -38,8 +25,10 @@ MaterialLineForm::MaterialLineForm(const MaterialLineKind& kind, MaterialLineWin
     onAccepted(quantity.unit, &MaterialLineForm::takeUnit);
     for (Control& entry : Controls{quantity.entered, quantity.length, quantity.width, quantity.height})
         onAccepted(entry, &MaterialLineForm::acceptQuantity);
-    setUpLots(sourceLots_, window.sourceLots, Decimal::storedPlaces, fInTransLot);
-    setUpLots(targetLots_, window.targetLots, kind.targetLotPlaces, fInTransLot2);
+
+    lots_.initUpdate(window.addLot, window.editLot, window.deleteLot, [this] { openLotForm(); });
+    lots_.beforeUpdate = [this](Request request) { return prepareForLots(request); };
+    lots_.afterUpdate = [this](Request, Response) { takeLots(); };
 }
 
 Outcome MaterialLineForm::setUp()
@@ -61,10 +50,7 @@ Outcome MaterialLineForm::setUp()
     if (!isInserting())
         item_.fetch(line_.ItemID);
     showItem();
-    const INTransLot& lot = buffer<INTransLot>();
-    for (ListBrowse* lots : {&sourceLots_, &targetLots_})
-        lots->setFilter(is(lot.SiteID, line_.SiteID) && is(lot.Sys, line_.Sys) &&
-                        is(lot.LineNo, lotLineNo(line_, from_, to_)));
+    setUpLots();
 
     if (request() == Request::change && isLocked())
         lock();
@@ -74,9 +60,7 @@ Outcome MaterialLineForm::setUp()
 void MaterialLineForm::lock()
 {
     locked_ = true;
-    disable({window_.ok, window_.sourceLots.add, window_.sourceLots.remove, window_.targetLots.add,
-             window_.targetLots.remove},
-            Reason::lock);
+    disable({window_.ok, window_.addLot, window_.deleteLot}, Reason::lock);
     disable(window_.extra.inputs(), Reason::lock);
 }
 
@@ -133,14 +117,12 @@ bool MaterialLineForm::adopt(const INItem& item)
 void MaterialLineForm::showItem()
 {
     QuantityControls& quantity = window_.quantity;
-    lotSide_ = lotSideOfItem();
     showUnits(quantity, item_);
     if (takesLots())
         quantity.unit.disable();
     quantity.entered.setReadOnly(takesLots());
     quantity.secondary.enable(!item_.Unit2.empty());
-    window_.sourceLots.frame.show(lotSide_ == LotSide::source);
-    window_.targetLots.frame.show(lotSide_ == LotSide::target);
+    window_.lotFrame.show(takesLots());
 }
 
 // The quantity
@@ -160,12 +142,10 @@ Outcome MaterialLineForm::acceptQuantity()
 bool MaterialLineForm::convertQuantity()
 {
     // Lots are counted in the inventory unit, those of a volume item too.
-    if (takesLots()) {
-        line_.UnitID = item_.Inventory_Unit;
+    if (takesLots() && line_.UnitID == item_.Inventory_Unit)
         line_.Qty = line_.QT;
-    } else if (!deriveInventoryQuantity(line_, item_)) {
+    else if (!deriveInventoryQuantity(line_, item_))
         return false;
-    }
     if (item_.isMeasuredByVolume())
         return true;
     const std::optional<Decimal> secondary = secondaryQuantity(line_, item_);
@@ -185,26 +165,30 @@ Outcome MaterialLineForm::refuseQuantity(const std::string& reason)
 
 // The lots
 
-void MaterialLineForm::setUpLots(ListBrowse& lots, LotPanel& panel, int places, LotForm form)
+void MaterialLineForm::setUpLots()
 {
     INTransLot& lot = buffer<INTransLot>();
-    lots.setUp({.from = lot, .columns = {{"Lot ID", lot.LotID}, {"QT", lot.QT, Picture::decimal(places)}}});
-    lots.initUpdate(panel.add, panel.edit, panel.remove, [this, form] {
-        const Request request = locked_ ? Request::view : Session::current().request;
-        call(request, [&] { form(0, 0, fulfilsOrder() ? 1 : 0, availableQuantity()); });
-    });
-    lots.beforeUpdate = [this](Request request) { return prepareForLots(request); };
-    lots.afterUpdate = [this](Request, Response) { takeLots(); };
+    const Picture quantity = Picture::decimal(takesSourceLots() ? Decimal::storedPlaces : targetLotPlaces_);
+    lots_.setUp({.from = lot,
+                 .where = is(lot.SiteID, line_.SiteID) && is(lot.Sys, line_.Sys) &&
+                          is(lot.LineNo, lotLineNo(line_, from_, to_)),
+                 .columns = {{"Lot ID", lot.LotID}, {"QT", lot.QT, quantity}}});
+    window_.lotFrame.setCaption(takesSourceLots() ? "Lots taken from " + line_.LocationID
+                                                  : "Lots received at " + line_.LocationID2);
 }
 
-MaterialLineForm::LotSide MaterialLineForm::lotSideOfItem() const
+bool MaterialLineForm::takesSourceLots() const
 {
-    if (!item_.isKeptInLots())
-        return LotSide::none;
     // A location that may go negative does not ask a new line for its lots, but shows those of a stored one.
-    if (from_.tracksLots() && !(isInserting() && from_.allowsNegativeStock()))
-        return LotSide::source;
-    return to_.tracksLots() ? LotSide::target : LotSide::none;
+    return from_.tracksLots() && !(isInserting() && from_.allowsNegativeStock());
+}
+
+void MaterialLineForm::openLotForm()
+{
+    if (locked_)
+        Session::current().request = Request::view;
+    const auto lotForm = takesSourceLots() ? fInTransLot : fInTransLot2;
+    lotForm(0, 0, fulfilsOrder() ? 1 : 0, availableQuantity());
 }
 
 Outcome MaterialLineForm::prepareForLots(Request request)

@@ -19,7 +19,7 @@ struct MaterialLineKind {
     int targetLotPlaces = 4;
 };
 
-/// The shell of the two material line forms: the item's units, the lot lists, the extra fields and the lock.
+/// The shell of the two material line forms: the item's units, the lots, the extra fields and the lock.
 /// What an item, a quantity, a unit and OK must pass is the transfer's and the return's own business.
 class MaterialLineForm : public MovementLineForm {
 protected:
@@ -51,7 +51,7 @@ protected:
 
     [[nodiscard]] const INItem& item() const { return item_; }
     [[nodiscard]] const INLocation& fromLocation() const { return from_; }
-    [[nodiscard]] bool takesLots() const { return lotSide_ != LotSide::none; }
+    [[nodiscard]] bool takesLots() const { return item_.isKeptInLots() && (takesSourceLots() || to_.tracksLots()); }
 
     [[nodiscard]] Outcome setUp() override;
     [[nodiscard]] bool wouldLoseWork() const override;
@@ -60,18 +60,16 @@ protected:
     Rights rights_;
 
 private:
-    /// The end of the movement whose lots the user enters.
-    enum class LotSide { none, source, target };
-    using LotForm = void (*)(short, short, short, const Decimal&);
-
     [[nodiscard]] Outcome takeOperation() override;
     [[nodiscard]] Outcome takeOrderLine(const PSTransDtl& orderLine) override;
     [[nodiscard]] Outcome acceptQuantity();
     void showItem();
     void lock();
 
-    void setUpLots(ListBrowse& lots, LotPanel& panel, int places, LotForm form);
-    [[nodiscard]] LotSide lotSideOfItem() const;
+    void setUpLots();
+    /// Otherwise the lots that the user enters are those of the to-location.
+    [[nodiscard]] bool takesSourceLots() const;
+    void openLotForm();
     [[nodiscard]] Outcome prepareForLots(Request request);
     void takeLots();
     [[nodiscard]] bool takeBackStoredLine();
@@ -79,12 +77,11 @@ private:
     INItem item_;
     INLocation from_;
     INLocation to_;
-    LotSide lotSide_ = LotSide::none;
+    int targetLotPlaces_;
     bool locked_ = false;
     ExtraFields extra_;
     LookupDrop units_;
-    ListBrowse sourceLots_;
-    ListBrowse targetLots_;
+    ListBrowse lots_;
 };
 
 } // namespace qarvo

@@ -24,7 +24,7 @@ ToolLineForm::ToolLineForm(std::string procedure, ToolLineWindow& window, LineSo
     : MovementLineForm(std::move(procedure), window, std::move(rules)), window_(window),
       units_(*this, window.unit, [this] { return unitsOf(tool_); })
 {
-    window.setHint(actionOf(request()));
+    window.action.setCaption(actionOf(request()));
     window.toolNumber.bind(line_.toolNumber());
     window.tool.bind(line_.ItemID);
     window.quantity.bind(line_.QT);
@@ -163,15 +163,9 @@ Outcome ToolLineForm::takeOk()
 {
     if (requireUnapproved(texts::cannotSaveApprovedLine) == Outcome::stop)
         return Outcome::stop;
-    ValueControl& source = fulfilsOrder() ? window_.orderLine : window_.operation;
-    for (ValueControl* entry : {&source, static_cast<ValueControl*>(&window_.toolNumber)}) {
-        if (entry->isEmpty()) {
-            window_.setHint(entry->name() + " is required.");
-            focus(*entry);
-            return Outcome::stop;
-        }
-    }
-    return Outcome::proceed;
+    if (line_.OrderLineNo.isEmpty())
+        return insistOn(fulfilsOrder() ? window_.orderLine : window_.operation);
+    return line_.toolNumber().empty() ? insistOn(window_.toolNumber) : Outcome::proceed;
 }
 
 } // namespace qarvo

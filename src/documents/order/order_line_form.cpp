@@ -24,15 +24,6 @@ Verdict anotherLineHasItemOf(const PSTransDtl& line)
                        {line.SiteID, line.Sys, line.LineNo, line.ItemID});
 }
 
-const char* titleFor(Request request)
-{
-    switch (request) {
-    case Request::insert: return "Record Will Be Added";
-    case Request::change: return "Record Will Be Changed";
-    default: return "View Record";
-    }
-}
-
 } // namespace
 
 OrderLineForm::OrderLineForm(OrderLineKind kind)

@@ -13,6 +13,15 @@ struct FieldHistory {
 
 } // namespace
 
+const char* titleFor(Request request)
+{
+    switch (request) {
+    case Request::insert: return "Record Will Be Added";
+    case Request::change: return "Record Will Be Changed";
+    default: return "View Record";
+    }
+}
+
 bool stillExists(Found found)
 {
     if (found.missing())

@@ -75,6 +75,9 @@ private:
     bool isUnfinished_ = false;
 };
 
+/// The title of a form that is named after what it has been asked to do.
+[[nodiscard]] const char* titleFor(Request request);
+
 /// Answers whether a record was found again, and tells the user if it has gone.
 [[nodiscard]] bool stillExists(Found found);
 

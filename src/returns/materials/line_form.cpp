@@ -33,9 +33,16 @@ public:
 private:
     Outcome setUp() override
     {
+        if (MaterialLineForm::setUp() == Outcome::stop)
+            return Outcome::stop;
         if (!isInserting())
             stock_ = stockOnHand();
-        return MaterialLineForm::setUp();
+        // A line that was entered without lots, where stock may go negative, can be in any unit.
+        if (takesLots()) {
+            line_.UnitID = item().Inventory_Unit;
+            line_.QT = line_.Qty;
+        }
+        return Outcome::proceed;
     }
 
     Outcome takeItem() override
