@@ -57,6 +57,18 @@ public:
     QSize minimumSizeHint() const override { return {widthOfCharacters(*this, 16), fontMetrics().height() * 3}; }
 };
 
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    /// Some styles leave a long caption no air.
+    QSize sizeHint() const override
+    {
+        const int caption = fontMetrics().size(Qt::TextShowMnemonic, text()).width();
+        return QPushButton::sizeHint().expandedTo({caption + widthOfCharacters(*this, 3), 0});
+    }
+};
+
 /// It changes when the procedure says so, not when it is clicked.
 class Tick : public QCheckBox {
 public:
@@ -113,7 +125,7 @@ QWidget* newField(ControlId id, const ControlView& view, const ControlWidget::As
     case ControlKind::button:
         if (view.caption.empty() && view.icon != Icon::none)
             return newButton<QToolButton>(id, ask, parent);
-        return newButton<QPushButton>(id, ask, parent);
+        return newButton<PushButton>(id, ask, parent);
     case ControlKind::lookup: return newButton<QToolButton>(id, ask, parent);
     case ControlKind::drop: {
         auto* drop = new Drop(parent);

@@ -12,7 +12,17 @@
 namespace qarvo {
 namespace {
 
-/// Centres an icon that stands alone, and leaves out the cell cursor: it is the row that is selected.
+/// Keeps a number away from the text in the next column.
+const QChar gap(QChar::Nbsp);
+
+QColor mixed(const QColor& base, const QColor& tint, float share)
+{
+    const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+    return QColor::fromRgbF(mix(base.redF(), tint.redF()), mix(base.greenF(), tint.greenF()),
+                            mix(base.blueF(), tint.blueF()));
+}
+
+/// Tints the selected row lightly, so that its coloured icons can still be read; more while the list has the focus.
 class CellPainter : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -22,6 +32,13 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        QPalette& colours = option->palette;
+        colours.setColor(QPalette::Highlight, mixed(colours.color(QPalette::Base),
+                                                    colours.color(QPalette::Active, QPalette::Highlight),
+                                                    option->widget->hasFocus() ? 0.4F : 0.18F));
+        colours.setColor(QPalette::HighlightedText, colours.color(QPalette::Text));
+        if (option->displayAlignment & Qt::AlignRight)
+            option->text += QString(2, gap);
         if (option->text.isEmpty()) {
             option->decorationPosition = QStyleOptionViewItem::Top;
             option->decorationAlignment = Qt::AlignCenter;
@@ -88,7 +105,7 @@ public:
             return {};
         const ColumnView& column = list->columns[section];
         if (role == Qt::DisplayRole)
-            return qt(column.header);
+            return column.alignsRight ? qt(column.header) + gap + gap : qt(column.header);
         return role == Qt::TextAlignmentRole ? alignment(column) : QVariant();
     }
 
@@ -178,7 +195,7 @@ void ListWidget::arrangeColumns()
 void ListWidget::measureColumns()
 {
     widths_.resize(list().columns.size());
-    const int margins = widthOfCharacters(*this, 2);
+    const int margins = widthOfCharacters(*this, 2) + 2;
     for (std::size_t column = 0; column < widths_.size(); ++column) {
         const ColumnView& view = list().columns[column];
         std::string_view longest;
@@ -293,6 +310,11 @@ void ListWidget::wheelEvent(QWheelEvent* event)
 {
     QTableView::wheelEvent(event);
     askForMoreRows();
+}
+
+void ListWidget::focusInEvent(QFocusEvent*)
+{
+    viewport()->update();
 }
 
 void ListWidget::resizeEvent(QResizeEvent* event)

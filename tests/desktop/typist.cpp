@@ -105,7 +105,7 @@ std::string Typist::selected(const std::string& column)
 {
     for (const QTableView* list : top() ? top()->findChildren<QTableView*>() : QList<QTableView*>()) {
         for (const QModelIndex& cell : list->selectionModel()->selectedIndexes()) {
-            if (list->model()->headerData(cell.column(), Qt::Horizontal).toString().toStdString() == column)
+            if (list->model()->headerData(cell.column(), Qt::Horizontal).toString().trimmed().toStdString() == column)
                 return cell.data(Qt::AccessibleTextRole).toString().toStdString();
         }
     }
