@@ -3,17 +3,22 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QTabWidget>
 
 namespace qarvo {
 namespace {
 
 using Kind = Layout::Kind;
+using Nodes = std::vector<Layout>;
 
 constexpr int betweenLines = 4;
 constexpr int betweenControls = 6;
 constexpr int betweenPairs = 10; ///< more, before a prompt in the middle of a line
 constexpr int betweenBlocks = 18;
+
+/// Shares of spare room. What a tab or a frame holds counts for less than the window's own list.
+constexpr int listGrowth = 100;
+constexpr int containerGrowth = 10;
+constexpr int noteGrowth = 1;
 
 class Arranger {
 public:
@@ -21,14 +26,25 @@ public:
     {
     }
 
-    QLayout* arrange(const Layout& node)
+    /// Leaves out what is hidden, and the rows and columns that are empty without it.
+    [[nodiscard]] Nodes whatIsShown(const Nodes& nodes) const
     {
-        switch (node.kind) {
-        case Kind::row: return row(node.children);
-        case Kind::form: return form(node.children);
-        case Kind::column: return column(node.children);
-        default: return column({node});
+        Nodes shown;
+        for (const Layout& node : nodes) {
+            Layout kept{node.kind, node.control, whatIsShown(node.children)};
+            const bool hasContent =
+                std::ranges::any_of(kept.children, [](const Layout& child) { return child.kind != Kind::stretch; });
+            if (node.kind == Kind::control ? window_.controls[node.control].shown
+                                           : hasContent || node.kind == Kind::stretch)
+                shown.push_back(std::move(kept));
         }
+        return shown;
+    }
+
+    void fill(QWidget& container, const Nodes& children)
+    {
+        delete container.layout();
+        container.setLayout(column(children));
     }
 
 private:
@@ -37,23 +53,35 @@ private:
         return node.kind == Kind::control && window_.controls[node.control].kind == kind;
     }
 
-    /// Its share of spare height.
     [[nodiscard]] int growth(const Layout& node) const
     {
-        int most = is(node, ControlKind::list) ? 100 : is(node, ControlKind::memo) ? 1 : 0;
+        if (is(node, ControlKind::list))
+            return listGrowth;
+        int most = is(node, ControlKind::memo) ? noteGrowth : 0;
         for (const Layout& child : node.children)
             most = std::max(most, growth(child));
-        return most;
+        return node.kind == Kind::control ? std::min(most, containerGrowth) : most;
     }
 
     /// Several lines high, as opposed to something that sits on a line.
     [[nodiscard]] bool isBlock(const Layout& node) const
     {
         return node.kind == Kind::form || node.kind == Kind::column || is(node, ControlKind::frame) ||
-               is(node, ControlKind::sheet) || growth(node) > 0;
+               is(node, ControlKind::sheet) || growth(node) > 0 ||
+               std::ranges::any_of(node.children, [this](const Layout& child) { return isBlock(child); });
     }
 
-    QLayout* column(const std::vector<Layout>& children)
+    QLayout* layoutOf(const Layout& node, const QLabel* taken = nullptr)
+    {
+        switch (node.kind) {
+        case Kind::row: return row(node.children, taken);
+        case Kind::form: return form(node.children);
+        case Kind::column: return column(node.children);
+        default: return row({node}, taken);
+        }
+    }
+
+    QLayout* column(const Nodes& children)
     {
         auto* box = new QVBoxLayout;
         box->setSpacing(betweenControls);
@@ -61,10 +89,8 @@ private:
         for (const Layout& child : children) {
             if (child.kind == Kind::stretch)
                 box->addStretch(1);
-            else if (child.kind == Kind::control)
-                box->addLayout(row({child}), growth(child));
             else
-                box->addLayout(arrange(child), growth(child));
+                box->addLayout(layoutOf(child), growth(child));
             grows |= child.kind == Kind::stretch || growth(child) > 0;
         }
         if (!grows)
@@ -73,25 +99,22 @@ private:
     }
 
     /// `taken` is a prompt that a form has put in its own column.
-    QLayout* row(const std::vector<Layout>& children, const QLabel* taken = nullptr)
+    QLayout* row(const Nodes& children, const QLabel* taken)
     {
+        const auto blocks = std::ranges::count_if(children, [this](const Layout& child) { return isBlock(child); });
         auto* box = new QHBoxLayout;
-        box->setSpacing(std::ranges::count_if(children, [&](auto& c) { return isBlock(c); }) > 1 ? betweenBlocks
-                                                                                                 : betweenControls);
-        bool fills = false;
+        box->setSpacing(blocks > 1 ? betweenBlocks : betweenControls);
+        bool isFilled = blocks > 0;
         for (const Layout& child : children) {
-            const bool widens = child.kind == Kind::stretch || isBlock(child);
             if (child.kind == Kind::stretch)
                 box->addStretch(1);
             else if (child.kind == Kind::control)
                 addControl(*box, child, taken);
-            else if (child.kind == Kind::row)
-                box->addLayout(row(child.children, taken), widens);
             else
-                box->addLayout(arrange(child), std::max(1, growth(child)));
-            fills |= widens;
+                box->addLayout(layoutOf(child, taken), growth(child) > noteGrowth ? growth(child) : 0);
+            isFilled |= child.kind == Kind::stretch;
         }
-        if (!fills)
+        if (!isFilled)
             box->addStretch(0);
         return box;
     }
@@ -99,32 +122,18 @@ private:
     void addControl(QBoxLayout& box, const Layout& node, const QLabel* taken)
     {
         const ControlWidget& widget = widgets_[node.control];
-        if (!widget.field())
-            return;
         if (QLabel* prompt = widget.prompt(); prompt && prompt != taken) {
             prompt->setIndent(box.count() > 0 ? betweenPairs : 0);
-            box.addWidget(prompt, 0, promptAlignment(node));
+            box.addWidget(prompt, 0, Qt::AlignTop);
         }
         if (widget.field() != taken)
-            box.addWidget(widget.field(), isBlock(node) ? std::max(1, growth(node)) : 0);
-        fillContainer(node);
-    }
+            box.addWidget(widget.field(), growth(node));
 
-    [[nodiscard]] Qt::Alignment promptAlignment(const Layout& line) const
-    {
-        return isBlock(line) ? Qt::AlignTop : Qt::AlignVCenter;
-    }
-
-    void fillContainer(const Layout& node)
-    {
-        QWidget* container = widgets_[node.control].field();
+        if (is(node, ControlKind::frame))
+            fill(*widget.field(), node.children);
         if (is(node, ControlKind::sheet)) {
-            for (const Layout& tab : node.children) {
-                static_cast<QTabWidget*>(container)->addTab(widgets_[tab.control].field(), {});
-                fillContainer(tab);
-            }
-        } else if (!node.children.empty()) {
-            container->setLayout(column(node.children));
+            for (const Layout& tab : node.children)
+                fill(*widgets_[tab.control].field(), tab.children);
         }
     }
 
@@ -133,7 +142,7 @@ private:
     {
         if (line.kind == Kind::control)
             return widgets_[line.control].prompt();
-        if (line.kind != Kind::row || line.children.empty())
+        if (line.kind != Kind::row)
             return nullptr;
         const Layout& first = line.children.front();
         if (is(first, ControlKind::label) && line.children.size() > 1)
@@ -141,7 +150,7 @@ private:
         return leadingPrompt(first);
     }
 
-    QLayout* form(const std::vector<Layout>& lines)
+    QLayout* form(const Nodes& lines)
     {
         auto* grid = new QGridLayout;
         grid->setVerticalSpacing(betweenLines);
@@ -151,13 +160,14 @@ private:
         bool grows = false;
         for (const Layout& line : lines) {
             QLabel* prompt = leadingPrompt(line);
-            QLayout* rest = row(line.kind == Kind::row ? line.children : std::vector{line}, prompt);
-            if (prompt)
-                grid->addWidget(prompt, place, 0, promptAlignment(line));
+            if (prompt) {
+                prompt->setIndent(0);
+                grid->addWidget(prompt, place, 0, Qt::AlignTop);
+            }
             if (!prompt && isBlock(line))
-                grid->addLayout(rest, place, 0, 1, 2);
+                grid->addLayout(layoutOf(line), place, 0, 1, 2);
             else
-                grid->addLayout(rest, place, 1);
+                grid->addLayout(layoutOf(line, prompt), place, 1);
             grid->setRowStretch(place++, growth(line));
             grows |= growth(line) > 0;
         }
@@ -175,9 +185,11 @@ private:
 
 } // namespace
 
-QLayout* arrange(const WindowView& window, const std::vector<ControlWidget>& widgets)
+void arrange(const WindowView& window, const std::vector<ControlWidget>& widgets, QWidget& content)
 {
-    return Arranger(window, widgets).arrange(window.layout ? *window.layout : Layout{});
+    Arranger arranger(window, widgets);
+    arranger.fill(content, window.layout ? arranger.whatIsShown({*window.layout}) : Nodes());
+    content.layout()->setContentsMargins(10, 10, 10, 0);
 }
 
 } // namespace qarvo

@@ -2,11 +2,10 @@
 
 #include "desktop/control_widget.h"
 
-class QLayout;
-
 namespace qarvo {
 
-/// Lays a window's widgets out in the shape of its Layout. Lists, notes and what holds them take the spare room.
-[[nodiscard]] QLayout* arrange(const WindowView& window, const std::vector<ControlWidget>& widgets);
+/// Lays out the widgets that are shown, inside `content`, in the shape of the window's Layout. Lists and notes take
+/// the spare room. It is done anew whenever a control is shown or hidden.
+void arrange(const WindowView& window, const std::vector<ControlWidget>& widgets, QWidget& content);
 
 } // namespace qarvo

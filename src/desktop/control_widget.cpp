@@ -53,7 +53,7 @@ public:
         });
     }
 
-    QSize sizeHint() const override { return {widthOfCharacters(*this, 50), fontMetrics().height() * 5}; }
+    QSize sizeHint() const override { return {widthOfCharacters(*this, 50), fontMetrics().height() * 4}; }
     QSize minimumSizeHint() const override { return {widthOfCharacters(*this, 16), fontMetrics().height() * 3}; }
 };
 
@@ -153,6 +153,13 @@ bool hasPrompt(ControlKind kind)
            kind == ControlKind::drop;
 }
 
+/// Every line of a form is as high as an entry, so that two forms side by side stay level.
+int lineHeight()
+{
+    static const int height = QLineEdit().sizeHint().height();
+    return height;
+}
+
 /// What cannot be typed into has the colour of the window.
 void colourAsReadOnly(QWidget& field, bool isReadOnly)
 {
@@ -164,6 +171,7 @@ void colourAsReadOnly(QWidget& field, bool isReadOnly)
     dimmed.setAlphaF(0.65F);
     palette.setColor(QPalette::Disabled, QPalette::Text, dimmed);
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, dimmed);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, dimmed);
     field.setPalette(palette);
 }
 
@@ -258,6 +266,13 @@ ControlWidget::ControlWidget(ControlId id, const ControlView& view, const Ask& a
     if (hasPrompt(kind_)) {
         prompt_ = newLabel(parent);
         prompt_->setBuddy(field_);
+        prompt_->setMinimumHeight(lineHeight());
+    }
+    if (qobject_cast<QToolButton*>(field_))
+        field_->setFixedSize(lineHeight() + 2, lineHeight());
+    if (kind_ == ControlKind::tick) {
+        field_->setMinimumHeight(lineHeight());
+        colourAsReadOnly(*field_, false);
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include "desktop/appearance.h"
 
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyledItemDelegate>
 
 namespace qarvo {
@@ -33,9 +35,9 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
         QPalette& colours = option->palette;
-        colours.setColor(QPalette::Highlight, mixed(colours.color(QPalette::Base),
-                                                    colours.color(QPalette::Active, QPalette::Highlight),
-                                                    option->widget->hasFocus() ? 0.4F : 0.18F));
+        colours.setColor(QPalette::Highlight,
+                         mixed(colours.color(QPalette::Base), colours.color(QPalette::Active, QPalette::Highlight),
+                               option->widget->hasFocus() ? 0.4F : 0.18F));
         colours.setColor(QPalette::HighlightedText, colours.color(QPalette::Text));
         if (option->displayAlignment & Qt::AlignRight)
             option->text += QString(2, gap);
@@ -277,12 +279,14 @@ QSize ListWidget::sizeHint() const
         if (view.shown)
             width += std::max(widths_[column], widthOfCharacters(*this, std::min(view.width, 30)));
     }
-    return {std::min(width, widthOfCharacters(*this, 130)), heightOfRows(11)};
+    const bool isBoxed =
+        qobject_cast<QGroupBox*>(parentWidget()) || qobject_cast<QStackedWidget*>(parentWidget()->parent());
+    return {std::min(width, widthOfCharacters(*this, 130)), heightOfRows(isBoxed ? 4 : 11)};
 }
 
 QSize ListWidget::minimumSizeHint() const
 {
-    return {widthOfCharacters(*this, 24), heightOfRows(4)};
+    return {widthOfCharacters(*this, 24), heightOfRows(3)};
 }
 
 void ListWidget::mousePressEvent(QMouseEvent* event)

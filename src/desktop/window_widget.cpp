@@ -43,10 +43,8 @@ WindowWidget::WindowWidget(std::shared_ptr<const WindowView> view, ControlWidget
     const ControlView undrawn{.kind = ControlKind::group};
     for (ControlId id = 0; id < std::ssize(view_->controls); ++id)
         controls_.emplace_back(id, isPlaced[id] ? view_->controls[id] : undrawn, ask_, content_);
-    content_->setLayout(arrange(*view_, controls_));
-    content_->layout()->setContentsMargins(10, 10, 10, 0);
     if (view_->layout)
-        listenToTabs(*view_->layout);
+        addTabs(*view_->layout);
 
     // It scrolls only on a screen that is too small for it.
     scroller_->setWidget(content_);
@@ -57,7 +55,6 @@ WindowWidget::WindowWidget(std::shared_ptr<const WindowView> view, ControlWidget
     hint_->setTextFormat(Qt::PlainText);
     hint_->setContentsMargins(10, 2, 10, 3);
     hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    colourAsWarning(*hint_, true);
 
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins({});
@@ -65,24 +62,21 @@ WindowWidget::WindowWidget(std::shared_ptr<const WindowView> view, ControlWidget
     frame->addWidget(scroller_);
     frame->addWidget(hint_);
     presentControls();
-
-    // A tab that has not been shown yet would go on answering with the size it had before its controls were filled.
-    for (QLayout* nested : content_->findChildren<QLayout*>())
-        nested->invalidate();
-    for (QWidget* nested : content_->findChildren<QWidget*>())
-        nested->updateGeometry();
+    arrange(*view_, controls_, *content_);
 }
 
-void WindowWidget::listenToTabs(const Layout& node)
+void WindowWidget::addTabs(const Layout& node)
 {
     if (auto* sheet = qobject_cast<QTabWidget*>(widgetOf(node.control))) {
+        for (const Layout& tab : node.children)
+            sheet->addTab(widgetOf(tab.control), {});
         connect(sheet, &QTabWidget::tabBarClicked, this, [this, tabs = node.children](int place) {
             if (place >= 0)
                 ask_({.action = Action::focus, .control = tabs[place].control});
         });
     }
     for (const Layout& child : node.children)
-        listenToTabs(child);
+        addTabs(child);
 }
 
 QWidget* WindowWidget::widgetOf(ControlId control) const
@@ -105,9 +99,19 @@ void WindowWidget::present(std::shared_ptr<const WindowView> view)
         selectsText_ = true;
     }
     clicked_ = noControl;
+    // A hint with which the window opened is no refusal.
+    if (view->hint != view_->hint)
+        colourAsWarning(*hint_, true);
+
+    const bool showsTheSame =
+        std::ranges::equal(view->controls, view_->controls, {}, &ControlView::shown, &ControlView::shown);
     view_ = std::move(view);
     presentControls();
-    growToFit();
+    if (!showsTheSame) {
+        arrange(*view_, controls_, *content_);
+        // The layouts settle first.
+        QMetaObject::invokeMethod(this, &WindowWidget::growToFit, Qt::QueuedConnection);
+    }
 }
 
 void WindowWidget::presentControls()
@@ -245,9 +249,8 @@ void WindowWidget::growToFit()
     if (!isWindow() || !isVisible() || isMaximized())
         return;
     content_->layout()->activate();
-    const QSize needed = content_->minimumSizeHint() + QSize(0, hint_->sizeHint().height());
     const QSize room = screen()->availableSize() - (frameSize() - size());
-    resize(size().expandedTo(needed.boundedTo(room)));
+    resize(size().expandedTo(sizeHint().boundedTo(room)));
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event)

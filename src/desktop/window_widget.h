@@ -42,7 +42,7 @@ private:
     [[nodiscard]] ControlKind focusKind() const;
     void presentControls();
     void presentTabs(const Layout& node);
-    void listenToTabs(const Layout& node);
+    void addTabs(const Layout& node);
     [[nodiscard]] int rowsInSight() const;
     void growToFit();
 

@@ -37,7 +37,11 @@ protected:
             chosen = item.ItemID.value();
     }
 
-    [[nodiscard]] int numberOnTop() const { return list->indexAt({5, 5}).data().toString().mid(1).toInt(); }
+    /// Of the first row that is wholly in sight.
+    [[nodiscard]] int numberOnTop() const
+    {
+        return list->indexAt({5, list->rowHeight(0) - 1}).data().toString().mid(1).toInt();
+    }
     [[nodiscard]] bool showsSelection() const
     {
         return list->viewport()->rect().contains(list->visualRect(list->currentIndex()).bottomLeft());
