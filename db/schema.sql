@@ -56,6 +56,7 @@
 \ir routines/log_exceptions.sql
 \ir routines/batch_orders.sql
 \ir routines/refurbish.sql
+\ir routines/renumber.sql
 \ir routines/print.sql
 
 -- Stock.

@@ -25,6 +25,17 @@ returns integer language sql stable as $$
               end), 0)
 $$;
 
+-- The document that a report's Preview button means.
+create or replace function DBA.QZ_ReportSubject(report text, site text, document integer)
+returns table (Section text, TrNo text) language sql stable as $$
+    select d.Section, d.TrNo
+    from DBA.QZ_PrintButtonReportFile r
+    join (select Section, SiteID, Sys, TrNo from DBA.vDocuments
+          union all
+          select 'MFT', SiteID, Sys, TrNo from DBA.MF_ToolsRefurbishHdr) d on d.Section = r.Section
+    where r.ReportID = rtrim(report) and (d.SiteID, d.Sys) = (site, document)
+$$;
+
 create or replace procedure DBA.QZ_MarkPrinted(report text, site text, document integer)
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin

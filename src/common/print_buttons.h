@@ -1,15 +1,10 @@
 #pragma once
 
 #include "platform/data/record.h"
+#include "platform/reports/report_engine.h"
 
 /// The database says what a print button is called, which report it prints, with which parameters and in which mode.
 namespace qarvo {
-
-enum class PrintMode {
-    none = 0,
-    original = 2, ///< a completed print marks the document printed
-    further = 3,
-};
 
 struct PrintRequest {
     std::string reportID;

@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextTable>
 
 namespace qarvo {
 namespace {
@@ -17,6 +18,23 @@ QPageLayout layoutOf(const Printout& printout)
 {
     const bool liesOnItsSide = printout.html.find("size: landscape") < printout.html.find("<body");
     return {QPageSize(QPageSize::A4), liesOnItsSide ? QPageLayout::Landscape : QPageLayout::Portrait, {}};
+}
+
+/// A table without a head is one piece, such as the boxes to sign in: it moves to the next page whole.
+void keepPlainTablesWhole(QTextDocument& document)
+{
+    const auto pageAt = [&](double y) { return static_cast<int>(y / document.pageSize().height()); };
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table || table->format().headerRowCount() > 0)
+            continue;
+        const QRectF place = document.documentLayout()->frameBoundingRect(table);
+        if (pageAt(place.top()) != pageAt(place.bottom()) && place.height() < document.pageSize().height()) {
+            QTextTableFormat format = table->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            table->setFormat(format);
+        }
+    }
 }
 
 } // namespace
@@ -37,6 +55,7 @@ Pages::Pages(const Printout& printout)
     document_.setDocumentMargin(0);
     document_.setHtml(qt(printout.html));
     document_.setPageSize(size() - QSizeF(2 * margin, 2 * margin + footHeight));
+    keepPlainTablesWhole(document_);
 }
 
 QSizeF Pages::size() const

@@ -1,4 +1,5 @@
 #include "desktop/pages.h"
+#include "desktop/pdf_text.h"
 #include "desktop/typist.h"
 #include "platform/classes/session.h"
 #include "support/test_database.h"
@@ -6,7 +7,6 @@
 #include <gmock/gmock.h>
 
 #include <QDir>
-#include <QProcess>
 
 namespace qarvo {
 namespace {
@@ -19,14 +19,6 @@ Printout longList(bool isPreview)
     for (int line = 1; line <= 150; ++line)
         html += "<tr><td>Bolt " + std::to_string(line) + ".</td></tr>";
     return {.title = "../Picking list", .html = html + "</table>", .isPreview = isPreview};
-}
-
-QStringList textOfPages(const QString& pdfFile)
-{
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", pdfFile, "-"});
-    reader.waitForFinished();
-    return QString::fromUtf8(reader.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
 }
 
 class Printing : public DatabaseTest {

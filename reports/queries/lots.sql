@@ -1,0 +1,4 @@
+select OwnerLineNo as of_LineNo, LotID, QT, UnitID
+from DBA.INTransLot
+where (SiteID, Sys) = ({{SiteID}}, {{Sys}})
+order by LotID

@@ -1,0 +1,4 @@
+select Number, Remarks
+from DBA.QZAdditionalRemarks
+where (SiteID, Sys, App) = ({{SiteID}}, {{Sys}}, {{Section}})
+order by Number
