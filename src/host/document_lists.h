@@ -5,7 +5,7 @@
 namespace qarvo {
 
 /// An entry of the host's menu. It is offered if the module exports its procedure.
-struct DocumentList {
+struct MenuEntry {
     const char* menu;
     const char* caption;
     const char* purpose;
@@ -13,7 +13,7 @@ struct DocumentList {
 };
 
 /// In the order of their keys, Ctrl+1 to Ctrl+9.
-inline constexpr std::array<DocumentList, 9> documentLists{{
+inline constexpr std::array<MenuEntry, 9> documentLists{{
     {"&Materials", "Transfer &Orders", "Request material for production", "TTRANSFERORDER@F"},
     {"&Materials", "&Transfers to Production", "Move material to the floor", "TTRANSFERMATERIALTOPROD@F"},
     {"&Materials", "&Return Orders", "Request the return of material", "TRETURNORDER@F"},

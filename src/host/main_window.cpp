@@ -96,7 +96,7 @@ QList<QMenu*> MainWindow::addListMenus(const LoadedModule& module)
 {
     QList<QMenu*> menus;
     int number = 0;
-    for (const DocumentList& list : documentLists) {
+    for (const MenuEntry& list : documentLists) {
         const QKeySequence keys(QString("Ctrl+%1").arg(++number));
         const ExportedProcedure procedure = module.find(list.procedure);
         if (!procedure)
