@@ -11,6 +11,13 @@ Sql inUserRanges(const Field& site, const Field& entity, const Field& period)
            isBetween(period, user.period1, user.period2);
 }
 
+bool isInUsersRange(const INWarehouse& warehouse)
+{
+    const HostContext& user = host();
+    return warehouse.SiteID >= user.siteID1 && warehouse.SiteID <= user.siteID2 && warehouse.EntityID >= user.entity1 &&
+           warehouse.EntityID <= user.entity2;
+}
+
 Sql userMayUse(const Field& type, const std::string& usersTable)
 {
     // As an array the types are read once, and the planner is not tempted to start from them and sort afterwards.

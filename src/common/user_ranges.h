@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/data/conditions.h"
+#include "platform/records/locations.h"
 
 namespace qarvo {
 
 /// That a document lies within the sites, entities and periods that the user has signed in for.
 [[nodiscard]] Sql inUserRanges(const Field& site, const Field& entity, const Field& period);
+/// Whether a warehouse lies within those sites and entities.
+[[nodiscard]] bool isInUsersRange(const INWarehouse& warehouse);
 
 /// That the user may use the transaction type, by a table of types and their users.
 [[nodiscard]] Sql userMayUse(const Field& type, const std::string& usersTable = "QZTrTypeUsers");

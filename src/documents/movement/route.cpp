@@ -1,19 +1,9 @@
 #include "documents/movement/route.h"
 
+#include "common/user_ranges.h"
 #include "platform/classes/messages.h"
-#include "platform/classes/session.h"
 
 namespace qarvo {
-namespace {
-
-bool isInUsersRange(const INWarehouse& warehouse)
-{
-    const HostContext& user = host();
-    return warehouse.SiteID >= user.siteID1 && warehouse.SiteID <= user.siteID2 && warehouse.EntityID >= user.entity1 &&
-           warehouse.EntityID <= user.entity2;
-}
-
-} // namespace
 
 RouteEnd::RouteEnd(TextField& id, MovementWindow::Reference& controls) : id_(id), controls_(controls)
 {

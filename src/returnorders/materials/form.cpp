@@ -1,3 +1,4 @@
+#include "common/user_ranges.h"
 #include "documents/order/order_form.h"
 #include "platform/classes/messages.h"
 #include "returnorders/materials/approval.h"
@@ -18,14 +19,6 @@ OrderFormKind kind()
             .toChoice = LocationChoice::warehouse};
 }
 
-bool isInUsersRange(const INLocation& location)
-{
-    const HostContext& user = host();
-    INWarehouse warehouse;
-    return warehouse.fetch(location.WarehouseID) && warehouse.SiteID >= user.siteID1 &&
-           warehouse.SiteID <= user.siteID2 && warehouse.EntityID >= user.entity1 && warehouse.EntityID <= user.entity2;
-}
-
 class ReturnOrderForm final : public OrderForm {
 public:
     explicit ReturnOrderForm(OrderWindow& window) : OrderForm(window, kind()) {}
@@ -39,8 +32,9 @@ private:
 
     [[nodiscard]] bool suits(const OrderLocation& end, const INLocation& location) const
     {
+        INWarehouse warehouse;
         return (&end == &from_ ? location.isInProduction() : location.isInWarehouse()) && !location.isBlocked() &&
-               isInUsersRange(location);
+               warehouse.fetch(location.WarehouseID) && isInUsersRange(warehouse);
     }
 
     Outcome takeLocation(OrderLocation& end) override
