@@ -155,6 +155,14 @@ TEST_F(ToolTransferLines, AStoredLineCanChangeItsUnitUnlessThatHasMovedOnOrTheDo
     EXPECT_FALSE(form.isEnabled("OK") || form.isEnabled("Look up Tool No"));
 }
 
+TEST_F(ToolTransferLines, FromTheListAUnitIsPickedWithTheLookupKey)
+{
+    Desk desk = clerk.open(tTransferTools);
+    desk.openRow("No", "TTP-03-0002").press("Insert").type("Operation No", "10").key(Key::tab).key(Key::lookup);
+    desk.openRow("Tool ID", "SAW").key(Key::ok);
+    EXPECT_THAT(desk.column("Tool ID", "Lines"), ElementsAre("GAUGE", "SAW"));
+}
+
 TEST_F(ToolReturnLines, APlannedUnitComesBackLikeAnyOtherAndIsLinkedToItsPlan)
 {
     const std::string back = movement("TRP", "MO-1004", "CELL1", "TOOLCRIB");

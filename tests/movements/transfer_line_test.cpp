@@ -273,6 +273,21 @@ TEST_F(TransferLines, AnApprovalGivenWhileTheLineIsOpenStopsItsLotsAndItsOk)
     EXPECT_FALSE(form.press("Cancel").isOpen());
 }
 
+TEST_F(TransferLines, FromTheListALineIsTypedInReadingOrderAndDeletedAgain)
+{
+    Desk desk = clerk.open(tTransferMaterialtoProd);
+    desk.openRow("No", "MTP-03-0002").press("Insert");
+    EXPECT_EQ(desk.focus(), "Operation No");
+    EXPECT_EQ(desk.type("Operation No", "10").key(Key::tab).focus(), "Item ID");
+    EXPECT_EQ(desk.type("Item ID", "RIVET", Key::enter).focus(), "Quantity");
+    desk.type("Quantity", "7", Key::ok);
+    EXPECT_EQ(desk.selected("Item ID", "Lines"), "RIVET");
+    EXPECT_EQ(lines("MTP-03-0002", "LineNo, ItemID, Qty"), "1 NUT 24; 3 WASHER 50; 5 RIVET 7");
+
+    desk.press("Delete").confirm();
+    EXPECT_THAT(desk.column("Item ID", "Lines"), ElementsAre("NUT", "WASHER"));
+}
+
 TEST_F(TransferLines, EachRightTakesItsControlAway)
 {
     const std::string transfer = movement("MTP", "MO-1001", "WH1", "LINE1");
