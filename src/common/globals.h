@@ -15,7 +15,8 @@ struct ModuleGlobals {
     int pkSys = 0; ///< the selected line's planned material or tool
     int sys2 = 0;  ///< the selected line's operation
     ListMode check = ListMode::none;
-    int pickedPlanKey = 0; ///< the row last highlighted in the order lines' picker of planned items
+    std::string selectedToolID; ///< the tool of the refurbishing line that is being entered
+    int pickedPlanKey = 0;      ///< the row last highlighted in the order lines' picker of planned items
 };
 
 [[nodiscard]] inline ModuleGlobals& globals()

@@ -31,13 +31,15 @@ Sql userMayUseOrHasNo(const Field& type, const std::string& usersTable)
     return condition += userMayUse(type, usersTable);
 }
 
-Sql typesOfTheUser()
+Sql typesOfTheUser(const std::string& prefix, const std::string& usersTable)
 {
     const HostContext& user = host();
-    return {"QZT.SiteID = $1"
-            " and exists (select from DBA.QZTrTypeUsers where TrType = QZT.TrType and LoginID = $2)"
-            " and (QZT.EntityID between $3 and $4 or ($5 = 0 and coalesce(QZT.EntityID, '') = ''))",
-            {user.currentSiteID, user.currentLogin, user.entity1, user.entity2, user.useEntityType}};
+    const std::string entity = prefix + ".EntityID";
+    return Sql{prefix + ".SiteID = $1", {user.currentSiteID}} &&
+           Sql{prefix + ".TrType in (select TrType from DBA." + usersTable + " where LoginID = $1)",
+               {user.currentLogin}} &&
+           Sql{entity + " between $1 and $2 or ($3 = 0 and coalesce(" + entity + ", '') = '')",
+               {user.entity1, user.entity2, user.useEntityType}};
 }
 
 } // namespace qarvo

@@ -15,7 +15,8 @@ namespace qarvo {
 /// The same, or that the document has no type yet.
 [[nodiscard]] Sql userMayUseOrHasNo(const Field& type, const std::string& usersTable = "QZTrTypeUsers");
 
-/// That the user may give a new document the transaction type QZT, at the current site and within his entities.
-[[nodiscard]] Sql typesOfTheUser();
+/// That the user may give a new document the transaction type that goes by this prefix, at the current site and
+/// within his entities.
+[[nodiscard]] Sql typesOfTheUser(const std::string& prefix = "QZT", const std::string& usersTable = "QZTrTypeUsers");
 
 } // namespace qarvo

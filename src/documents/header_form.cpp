@@ -1,6 +1,7 @@
 #include "documents/header_form.h"
 
 #include "common/user_ranges.h"
+#include "documents/stamps.h"
 #include "platform/classes/messages.h"
 #include "platform/classes/session.h"
 #include "platform/siblings/document_services.h"
@@ -12,20 +13,6 @@ Sql entityChoices()
 {
     return {"select EntityID from DBA.QZEntity where EntityID between $1 and $2 order by EntityID",
             {host().entity1, host().entity2}};
-}
-
-void dateByServerClock(DocumentHeader& header)
-{
-    if (const auto now = sql::rows("select current_date, date_trunc('second', localtimestamp)::time")) {
-        header.TrDate.set(now->text(0, 0));
-        header.TrTime.set(now->text(0, 1));
-    }
-}
-
-bool stampLines(const DocumentHeader& header, const DocumentLine& line)
-{
-    return sql::run("update DBA." + line.table() + " set Changed_by = $1 where SiteID = $2 and Sys = $3",
-                    {header.Changed_by, header.SiteID, header.Sys});
 }
 
 } // namespace
@@ -83,7 +70,7 @@ void HeaderForm::primeFields()
     header_.PrimedFlag = "N";
     header_.Created_by = user.currentLogin;
     header_.CurrencyID = user.ccy1;
-    dateByServerClock(header_);
+    stampWithServerClock(header_.TrDate, header_.TrTime);
 
     types_.refresh();
     window_.type.set(user.inTrType);
@@ -248,17 +235,6 @@ void HeaderForm::showEntity()
     window_.entityName.set(entity.Description);
 }
 
-Outcome HeaderForm::lookUpIfUnknown(ValueControl& entry, Record& table, Field& key, const std::function<void()>& picker)
-{
-    if (entry.isEmpty() && !entry.isRequired())
-        return Outcome::proceed;
-    const Found known = table.fetchBy({{key, entry.variable()}});
-    if (known || (known.missing() && lookUp(entry.variable(), key, picker)))
-        return Outcome::proceed;
-    focus(entry);
-    return Outcome::stop;
-}
-
 // The lines
 
 void HeaderForm::setUpLines(std::vector<ListColumn> columns, Sql where)
@@ -353,7 +329,7 @@ bool HeaderForm::save()
 bool HeaderForm::stamp()
 {
     header_.Changed_by = host().currentLogin;
-    return header_.writeRow() && stampLines(header_, line_);
+    return header_.writeRow() && stampLines(line_, header_.SiteID, header_.Sys);
 }
 
 Outcome HeaderForm::checkDelete()

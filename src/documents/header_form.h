@@ -67,10 +67,6 @@ protected:
     void openLines(bool open = true);
     /// From the type and the date. Finding none closes the lines; finding another freezes those that there are.
     RatePeriod::Change resolveRatePeriod();
-    /// Opens the picker if the entry holds what `key`, a field of the thread's buffer `table`, does not know.
-    /// If nothing is picked then, it keeps the focus on the entry and stops.
-    [[nodiscard]] Outcome lookUpIfUnknown(ValueControl& entry, Record& table, Field& key,
-                                          const std::function<void()>& picker);
 
     [[nodiscard]] bool hasType() const { return window_.type.currentIndex() >= 0; }
     /// True too if the server could not say.

@@ -48,6 +48,19 @@ void UpdateForm::setButtons(Button& ok, Button& cancel)
     onAccepted(ok, &UpdateForm::complete);
 }
 
+Outcome UpdateForm::lookUpIfUnknown(ValueControl& entry, Record& table, Field& key, const std::function<void()>& picker,
+                                    std::vector<Record::Match> among)
+{
+    if (entry.isEmpty() && !entry.isRequired())
+        return Outcome::proceed;
+    among.push_back({key, entry.variable()});
+    const Found known = table.fetchBy(among);
+    if (known || (known.missing() && lookUp(entry.variable(), key, picker)))
+        return Outcome::proceed;
+    focus(entry);
+    return Outcome::stop;
+}
+
 Outcome UpdateForm::init()
 {
     switch (request()) {

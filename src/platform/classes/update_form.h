@@ -44,6 +44,11 @@ protected:
     [[nodiscard]] virtual Outcome checkDelete() { return Outcome::proceed; }
     [[nodiscard]] virtual bool deleteRecord() { return record_.deleteRow(); }
 
+    /// Opens the picker if the entry holds what `key`, a field of the thread's buffer `table`, does not know among the
+    /// rows that match `among`. If nothing is picked then, it keeps the focus on the entry and stops.
+    [[nodiscard]] Outcome lookUpIfUnknown(ValueControl& entry, Record& table, Field& key,
+                                          const std::function<void()>& picker, std::vector<Record::Match> among = {});
+
     [[nodiscard]] Outcome init() override;
     void kill() override;
     void takeCancel() override;

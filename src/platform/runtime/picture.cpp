@@ -54,6 +54,7 @@ std::string Picture::format(const Value& value) const
     switch (type) {
     case ValueType::decimal:
         return value.asDecimal().isOverflowed() ? "overflow" : withThousands(value.asDecimal().text(places));
+    case ValueType::integer: return places > 0 ? decimal(places).format(value) : value.as(type).asText();
     case ValueType::date: return value.asDate().text();
     case ValueType::time: return value.asTime().text();
     default: return value.as(type).asText();
@@ -98,7 +99,7 @@ int Picture::usualWidth() const
 {
     switch (type) {
     case ValueType::text: return characters > 0 ? std::min(characters, 40) : 30;
-    case ValueType::integer: return 7;
+    case ValueType::integer: return places > 0 ? decimal(places).usualWidth() : 7;
     case ValueType::decimal: return 10 + places;
     case ValueType::date: return 10;
     case ValueType::time: return 5;

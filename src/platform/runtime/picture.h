@@ -15,7 +15,8 @@ struct Picture {
     bool allowsLineBreaks = false;
 
     static Picture text(int characters = 0) { return {.characters = characters}; }
-    static Picture integer() { return {.type = ValueType::integer}; }
+    /// A whole number, which may be shown with places to line up with decimals.
+    static Picture integer(int places = 0) { return {.type = ValueType::integer, .places = places}; }
     static Picture decimal(int places) { return {.type = ValueType::decimal, .places = places}; }
     static Picture unsignedDecimal(int places)
     {
