@@ -29,6 +29,7 @@
 
 // Refurbishing and batch creation
 #include "orders/materials/batch_creation.h"
+#include "refurbishing/refurbishing.h"
 
 #include <string_view>
 
@@ -107,6 +108,11 @@ const Export exports[] = {
     {"CHOSEITEMTOOLS@Fss", choseItemTools},
 
     // Refurbishing and batch creation
+    {"TTOOLSREFURBISHING@F", tToolsRefurbishing},
+    {"FTOOLSREFURBISHING@F", fToolsRefurbishing},
+    {"FTOOLSREFURBISHINGDTL@F", fToolsRefurbishingDtl},
+    {"SELECTTOOLDTL@F", selectToolDtl},
+    {"CHANGETOOLREFURBTRNO@F", changeToolRefurbTrNo},
     {"CREATE_TRFORD@F", createTrfOrd},
 };
 
