@@ -1,0 +1,209 @@
+// Where the header forms of the four kinds of movement differ, and what only some of them do.
+#include "movements/movement_forms.h"
+
+namespace qarvo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+TEST_F(MovementForms, EachKindTestsTheTypedLocationItsOwnWay)
+{
+    execute("insert into DBA.INLocation (LocationID, WarehouseID, LotTracked) values"
+            " ('LOOSE', '', 1), ('FARCRIB', 'DEPOT', 1)");
+    const struct {
+        const MovementKind& kind;
+        std::string typed;
+        std::string outcome; ///< "taken", the refusal, or nothing for a silent one
+    } cases[] = {
+        {materialTransfer, "WHBLOCK", ""},
+        {materialTransfer, "WHFAR", ""},
+        {materialTransfer, "LOOSE", ""},
+        {materialTransfer, "LINE1", "Items cannot be transfered onto itself"},
+        {materialReturn, "NOWHERE", ""},
+        {materialReturn, "WHFAR", ""},
+        {materialReturn, "LOOSE", "taken"},
+        {materialReturn, "LINE1", "Items cannot be transfered into itself"},
+        {toolTransfer, "WH1", "Cannot change From LocationID. This location doesn't use lot."},
+        {toolTransfer, "FARCRIB", ""},
+        {toolTransfer, "CELL1", "Items cannot be transfered onto itself"},
+        {toolReturn, "WH1", "Cannot change To LocationID. This location doesn't use lot."},
+        {toolReturn, "FARCRIB", ""},
+        {toolReturn, "LOOSE", "taken"},
+    };
+    for (const auto& [kind, typed, outcome] : cases) {
+        SCOPED_TRACE(kind.name + " " + typed);
+        Desk form = insertForProduction(kind).type(kind.storeEntry, kind.store).type(kind.storeEntry, typed);
+        const bool isTaken = outcome == "taken";
+        EXPECT_EQ(form.hasMessage() ? form.message().text : "", isTaken ? "" : outcome);
+        EXPECT_EQ(form.value(kind.storeEntry), isTaken ? typed : kind.store);
+        EXPECT_EQ(form.focus() == kind.storeEntry, !isTaken);
+        form.press("Cancel");
+    }
+}
+
+TEST_F(MovementForms, MaterialsNeedARunningProductionOrderAndToolsAnApprovedOne)
+{
+    execute("update DBA.MF_OrderHdr set Approved = 0 where TrNo = 'RW-1009';"
+            "update DBA.MF_OrderHdr set Status = 2 where TrNo = 'MO-1008'");
+    const auto ordersTakenBy = [&](const MovementKind& kind) {
+        std::vector<std::string> taken;
+        Desk form = insert(kind).choose("Transaction Type", kind.productionType);
+        for (const char* number : {"MO-1005", "MO-1007", "MO-1008", "RW-1009", "NOWHERE"})
+            if (form.type("Production Order No", number).value("Production Order No") == number)
+                taken.emplace_back(number);
+        return taken;
+    };
+    EXPECT_THAT(ordersTakenBy(materialTransfer), ElementsAre("RW-1009"));
+    EXPECT_THAT(ordersTakenBy(materialReturn), ElementsAre("RW-1009"));
+    EXPECT_THAT(ordersTakenBy(toolTransfer), ElementsAre("MO-1007", "MO-1008"));
+    EXPECT_THAT(ordersTakenBy(toolReturn), ElementsAre("MO-1007", "MO-1008"));
+}
+
+TEST_F(MovementForms, TransfersStartWithTheUsersDefaultTypeAndReturnsWaitForAChoice)
+{
+    for (const MovementKind& kind : {materialTransfer, materialReturn, toolTransfer, toolReturn}) {
+        SCOPED_TRACE(kind.name);
+        clerk.context.inTrType = kind.code;
+        Desk form = insert(kind);
+        const bool isTransfer = kind.storeEntry == "From Location ID";
+        EXPECT_EQ(form.value("Transaction Type"), isTransfer ? kind.orderType : "");
+        EXPECT_TRUE(form.isShown(kind.orderEntry));
+        EXPECT_EQ(form.isEnabled(kind.orderEntry), isTransfer);
+    }
+}
+
+TEST_F(MovementForms, WithoutARateOnlyAToolTransferTakesItsOrderAndCopiesItOnceThereIsOne)
+{
+    execute("update DBA.QZTrType set XRType = (select XRType from DBA.QZTrType where TrType = 'PTOB')"
+            " where TrType in ('MT', 'TT')");
+    Desk material = insertForOrder(materialTransfer);
+    EXPECT_THAT(material.message().text, StartsWith("Commercial Standard Rate"));
+    EXPECT_FALSE(material.isEnabled("Transfer Order No"));
+
+    Desk tools = insertForOrder(toolTransfer);
+    tools.message();
+    tools.type("Trf Order Tool No", toolTransfer.order);
+    EXPECT_FALSE(tools.isEnabled("OK"));
+    tools.type("Exchange Rate ID", "3");
+    EXPECT_THAT(tools.column("Tool ID"), ElementsAre("DRILL", "DRILL", "SAW"));
+    EXPECT_TRUE(tools.isEnabled("OK"));
+}
+
+TEST_F(MovementForms, AnUnknownOrderOpensThePickerOfMaterialTransfersAndToolReturns)
+{
+    Desk transfer = insertForOrder(materialTransfer).type("Transfer Order No", "?");
+    EXPECT_THAT(transfer.openRow("No", "PTO-03-0001").column("Item ID"), ElementsAre("BOLT", "NUT"));
+
+    Desk tools = insertForOrder(toolReturn).type("Return Order Tool No", "?").openRow("No", "TRO-03-0001");
+    EXPECT_EQ(tools.value("Return Order Tool No"), "TRO-03-0001");
+    EXPECT_THAT(tools.column("Tool ID"), IsEmpty());
+    EXPECT_THAT(tools.type("Return Order Tool No", "TRO-03-0001").column("Tool ID"), ElementsAre("DIE"));
+
+    for (const MovementKind& kind : {materialReturn, toolTransfer})
+        EXPECT_TRUE(insertForOrder(kind).type(kind.orderEntry, "?").isShown(kind.orderEntry)) << kind.name;
+}
+
+TEST_F(MovementForms, TheOperationRangeKeepsToTheProductionOrderAndBindsTheLines)
+{
+    Desk form = insertForProduction(materialTransfer).type("From Location ID", "WH1");
+    EXPECT_EQ(form.value("From Oper No") + "-" + form.value("To Oper No"), "10-30");
+    form.type("From Oper No", "20").type("From Oper No", "15");
+    EXPECT_EQ(form.value("From Oper No"), "20");
+
+    form.press("Insert").lookUp("Operation No");
+    EXPECT_EQ(form.column(form.headers().front()).size(), 2U);
+
+    Desk tools = insertForProduction(toolTransfer).type("To Oper No", "10");
+    EXPECT_EQ(tools.type("Production Order No", "MO-1003").value("To Oper No"), "20");
+    EXPECT_FALSE(open(toolTransfer, toolTransfer.unapproved).isEnabled("From Oper No"));
+    EXPECT_FALSE(insertForProduction(materialReturn).isShown("From Oper No"));
+}
+
+TEST_F(MovementForms, ANumberIsTypedByHandWhereTheTypeSaysSoAlsoAfterTheFormWasLeft)
+{
+    Desk form = insert(materialTransfer).choose("Transaction Type", "Transfer numbered by hand");
+    form.type("Production Order No", "MO-1001").type("From Location ID", "WH1").press("OK");
+    EXPECT_EQ(form.focus(), "Transaction No");
+    form.press("Insert").press("Cancel");
+    EXPECT_EQ(form.value("Transaction No"), "");
+    form.press("Cancel").confirm();
+    ASSERT_THAT(newest("TrNo"), StartsWith(":"));
+
+    open(materialTransfer, newest("TrNo")).type("Transaction No", "SLIP-7").press("OK");
+    EXPECT_EQ(newest("TrNo"), "SLIP-7");
+
+    Desk changedMind = insert(materialTransfer).choose("Transaction Type", "Transfer numbered by hand");
+    changedMind.type("Transaction No", "SLIP-8").choose("Transaction Type", materialTransfer.orderType);
+    changedMind.type("Transfer Order No", "PTO-03-0001").press("OK");
+    EXPECT_EQ(newest("TrNo"), "MT-03-0002");
+}
+
+TEST_F(MovementForms, ANewMovementIsApprovedAtOnceIfItsAuthorAsks)
+{
+    clerk.context.immediateApprove = true;
+    insertForOrder(materialReturn).type("Return Order No", "PRO-03-0001").press("OK");
+    EXPECT_EQ(stored("Approved", "MR-03-0002"), "1");
+}
+
+TEST_F(MovementForms, IssuedAndReturnedOpenBesideTheFormForTheSelectedLine)
+{
+    Desk form = open(materialTransfer, "MTP-03-0001").selectRow("Item ID", "STEEL");
+    EXPECT_FALSE(form.isEnabled("Returned"));
+    form.press("Issued");
+    Desk issues = clerk.lastStarted();
+    form.selectRow("Item ID", "BOLT").press("Returned");
+    Desk returns = clerk.lastStarted();
+    EXPECT_THAT(issues.column("Item ID"), ElementsAre("STEEL"));
+    EXPECT_THAT(returns.column("Transaction No"), ElementsAre("MRP-03-0001"));
+
+    form.press("Unapprove");
+    EXPECT_FALSE(form.isEnabled("Issued"));
+    EXPECT_FALSE(open(materialTransfer, "MT-03-0001").isShown("Returned"));
+}
+
+TEST_F(MovementForms, AToolThatCameBackIsListedAndKeepsItsTransferApproved)
+{
+    Desk form = open(toolTransfer, "TTP-03-0001");
+    EXPECT_FALSE(form.isShown("Issued"));
+    EXPECT_FALSE(form.isEnabled("Unapprove"));
+    EXPECT_FALSE(form.selectRow("Tool ID", "DIE").isEnabled("Returned"));
+    form.selectRow("Tool ID", "GAUGE").press("Returned");
+    EXPECT_THAT(clerk.lastStarted().column("Tr No"), ElementsAre("TRP-03-0001"));
+
+    // Movements against orders have no production order, which is not the same as sharing one.
+    Desk againstOrder = open(toolTransfer, "TT-03-0001");
+    EXPECT_FALSE(againstOrder.isEnabled("Returned"));
+    EXPECT_TRUE(againstOrder.isEnabled("Unapprove"));
+}
+
+TEST_F(MovementForms, CostsNeedThePriceRightOnTransfersAndUnitPricesAWarehouseThatShowsThem)
+{
+    execute("call DBA.RevokeRights('clerk', 'FTransferMaterialtoProd', 'Price')");
+    EXPECT_THAT(open(materialTransfer, "MTP-03-0002").headers(),
+                ElementsAre("Item ID", "Description", "Qty", "UnitID", "Inventory Qty"));
+
+    Desk form = insertForProduction(materialReturn).type("To Location ID", "WHPRICE");
+    EXPECT_THAT(form.headers(), ElementsAre("Oper No", "Item ID", "Description", "Qty", "Unit", "Inv Qty", "COGS (USD)",
+                                            "COGS (IDR)", "Unit Price"));
+    EXPECT_THAT(form.type("To Location ID", "WH1").headers(), Not(Contains("Unit Price")));
+    EXPECT_EQ(open(materialReturn, "MR-03-0001").headers().front(), "Order LineNo");
+}
+
+TEST_F(MovementForms, AVoidMovementAndOneOpenedInARestrictedPeriodAreLocked)
+{
+    Desk voided = open(materialTransfer, "MTP-03-0003");
+    clerk.context.currentPeriod = 2;
+    for (Desk form : {voided, open(toolReturn, toolReturn.unapproved)}) {
+        form.clickInto("Lines");
+        for (const char* control : {"Date/Time", "Entity ID", "Production Order No", "Project ID", "Insert"})
+            EXPECT_FALSE(form.isEnabled(control)) << control;
+        EXPECT_TRUE(form.isEnabled("Change"));
+    }
+}
+
+} // namespace
+} // namespace qarvo
