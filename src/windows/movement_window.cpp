@@ -24,8 +24,7 @@ MovementWindow::MovementWindow()
     type.setCaption("Transaction Type:");
     number.setCaption("Transaction No:");
     ratePeriod.setCaption("Exchange Rate ID:");
-    approval.tab.setCaption("&Approval");
-    hide({operations.line, issued, returned}, Reason::setUp);
+    hide({order.name, productionOrder.name, operations.line, issued, returned}, Reason::setUp);
 
     layout(Column{sheet({idTab(idFields()), exchangeRate.layout(Row{ratePeriod, lookUpRatePeriod, stretch}),
                          headerNoteTab(headerNote), footerNoteTab(footerNote), extra.layout(), approval.layout()}),
