@@ -123,6 +123,26 @@ TEST_F(MovementForms, TheOperationRangeKeepsToTheProductionOrderAndBindsTheLines
     EXPECT_FALSE(insertForProduction(materialReturn).isShown("From Oper No"));
 }
 
+TEST_F(MovementForms, FromTheListMaterialGoesToAnOperationAndPartOfItComesBack)
+{
+    const auto move = [&](void (*list)(), const MovementKind& kind, const std::string& quantity) {
+        Desk desk = clerk.open(list).key(Key::insert).choose("Transaction Type", kind.productionType);
+        desk.lookUp("Production Order No").key(Key::enter).type(kind.storeEntry, "WH1");
+        desk.press("Insert")
+            .type("Operation No", "10")
+            .type("Item ID", "WASHER")
+            .type("Quantity", quantity)
+            .press("OK");
+        EXPECT_THAT(desk.column("Item ID"), ElementsAre("WASHER"));
+        return desk.press("OK").selected("No");
+    };
+    EXPECT_EQ(move(tTransferMaterialtoProd, materialTransfer, "30"), "MTP-03-0006");
+    EXPECT_EQ(move(tReturnMaterialtoWH, materialReturn, "12"), "MRP-03-0004");
+    EXPECT_EQ(ask("select EndQty from DBA.vINItemBalance where (ItemID, LocationID, PeriodID) = ('WASHER', 'WH1', 3)")
+                  .asInt(),
+              982);
+}
+
 TEST_F(MovementForms, ANumberIsTypedByHandWhereTheTypeSaysSoAlsoAfterTheFormWasLeft)
 {
     Desk form = insert(materialTransfer).choose("Transaction Type", "Transfer numbered by hand");
