@@ -40,6 +40,8 @@ Stage::Stage(std::function<void(Input)> deliver, QWidget* host, QWidget* page)
     patience_.setInterval(300);
     connect(&patience_, &QTimer::timeout, this, [this] { showBusyCursor(true); });
     patience_.start();
+    if (page)
+        page->installEventFilter(this);
 }
 
 Stage::~Stage()
@@ -103,7 +105,7 @@ void Stage::openWindow(const std::shared_ptr<const WindowView>& view)
     window->setWindowFlag(Qt::Dialog);
     window->ensurePolished();
     placeWindow(*window, window->sizeHint());
-    showWindow(*window);
+    showWindow(window);
 }
 
 void Stage::closeWindowsFrom(std::size_t first)
@@ -123,8 +125,7 @@ void Stage::presentNotice(const Scene& scene)
         notice_ = noticeOf(*scene.message, answer, parent);
     else if (scene.printout)
         notice_ = noticeOf(*scene.printout, answer, parent);
-    if (notice_.window)
-        showWindow(*notice_.window);
+    showWindow(notice_.window);
 }
 
 void Stage::closeNotice()
@@ -132,10 +133,22 @@ void Stage::closeNotice()
     discard(std::exchange(notice_, {}).window);
 }
 
-void Stage::showWindow(QWidget& window) const
+void Stage::showWindow(QWidget* window) const
 {
-    window.setAttribute(Qt::WA_ShowWithoutActivating, !isInFront_);
-    window.show();
+    if (!window || !window->isWindow())
+        return;
+    window->setAttribute(Qt::WA_ShowWithoutActivating, !isInFront_);
+    window->setVisible(!page_ || !page_->isHidden());
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        for (WindowWidget* window : windows_)
+            showWindow(window);
+        showWindow(notice_.window);
+    }
+    return false;
 }
 
 QWidget* Stage::front() const

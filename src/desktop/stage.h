@@ -14,7 +14,8 @@ namespace qarvo {
 /// while it was busy. Every key and click joins that queue, and leaves it in order when the procedure waits.
 class Stage : public QObject {
 public:
-    /// The first window fills `page`, if there is one. All others are windows of their own, over `host`.
+    /// The first window fills `page`, if there is one. All others are windows of their own, over `host`; they come
+    /// and go with the page, or they would cover the list that the user has turned to.
     Stage(std::function<void(Input)> deliver, QWidget* host, QWidget* page);
     ~Stage() override;
 
@@ -43,6 +44,9 @@ public:
     [[nodiscard]] WindowWidget* topWindow() const { return windows_.empty() ? nullptr : windows_.back().data(); }
     [[nodiscard]] ToolbarView toolbar() const;
 
+protected:
+    bool eventFilter(QObject* page, QEvent* event) override;
+
 private:
     static constexpr long long anyWindow = -1;
 
@@ -61,7 +65,7 @@ private:
     void closeWindowsFrom(std::size_t first);
     void presentNotice(const Scene& scene);
     void closeNotice();
-    void showWindow(QWidget& window) const;
+    void showWindow(QWidget* window) const;
     [[nodiscard]] QWidget* front() const;
 
     void hold(Input input, long long window);

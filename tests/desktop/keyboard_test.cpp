@@ -121,7 +121,10 @@ TEST_F(Keyboard, AFormBlocksOnlyItsOwnProcedure)
     typist.type("<Alt+A>half").click(okBehind).wait();
     EXPECT_EQ(typist.title(), "Another slip");
 
-    openSlip().type("SECOND<Ctrl+Return>");
+    const QWidget* halfFilled = typist.widget("Item");
+    openSlip().type("SECOND");
+    EXPECT_FALSE(halfFilled->isVisible()) << "it would cover the other list";
+    typist.type("<Ctrl+Return>");
     EXPECT_EQ(counter.handedIn, Slips{"SECOND,0,,,"});
     EXPECT_EQ(typist.type(" done").value("Item"), "half done") << "what was typed outlives the trip";
 }
