@@ -1,8 +1,8 @@
 #include "host/main_window.h"
 
 #include "desktop/appearance.h"
-#include "host/document_lists.h"
 #include "host/key_help.h"
+#include "host/menu_entries.h"
 #include "host/start_page.h"
 
 #include <QBoxLayout>
@@ -96,7 +96,7 @@ QList<QMenu*> MainWindow::addListMenus(const LoadedModule& module)
 {
     QList<QMenu*> menus;
     int number = 0;
-    for (const MenuEntry& list : documentLists) {
+    for (const MenuEntry& list : menuEntries) {
         const QKeySequence keys(QString("Ctrl+%1").arg(++number));
         const ExportedProcedure procedure = module.find(list.procedure);
         if (!procedure)

@@ -1,6 +1,6 @@
-#include "host/document_lists.h"
 #include "host/key_help.h"
 #include "host/main_window.h"
+#include "host/menu_entries.h"
 #include "screenshots/screenshots.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ TEST_F(Screenshots, Host)
     shoot("host-keys", *newKeyHelp(&host));
 
     for (const int place : {5, 1, 0}) {
-        if (const ExportedProcedure list = module.find(documentLists.at(place).procedure))
+        if (const ExportedProcedure list = module.find(menuEntries.at(place).procedure))
             host.open(list);
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::ranges::none_of(host.desktop().stages(), &Stage::isBusy); }, 60'000));

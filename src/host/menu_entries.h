@@ -13,7 +13,7 @@ struct MenuEntry {
 };
 
 /// In the order of their keys, Ctrl+1 to Ctrl+9.
-inline constexpr std::array<MenuEntry, 9> documentLists{{
+inline constexpr std::array<MenuEntry, 9> menuEntries{{
     {"&Materials", "Transfer &Orders", "Request material for production", "TTRANSFERORDER@F"},
     {"&Materials", "&Transfers to Production", "Move material to the floor", "TTRANSFERMATERIALTOPROD@F"},
     {"&Materials", "&Return Orders", "Request the return of material", "TRETURNORDER@F"},
