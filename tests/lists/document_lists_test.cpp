@@ -191,8 +191,8 @@ TEST_F(MaterialMovementList, CostsAndPostingHaveRightsOfTheirOwn)
     Desk list = openAt("MTP-03-0001");
     EXPECT_EQ(list.headers().back(), "Qty Control Total");
     EXPECT_FALSE(list.isShown("Sort By"));
-    EXPECT_FALSE(list.isShown("Print3"));
-    EXPECT_TRUE(list.isShown("Print4"));
+    EXPECT_FALSE(list.isShown("Print3 (Production copy)"));
+    EXPECT_TRUE(list.isShown("Print4 (Accounts copy)"));
     EXPECT_EQ(list.alt('p').selected("P"), "");
 }
 
