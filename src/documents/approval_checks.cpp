@@ -24,18 +24,41 @@ Verdict hasNeighbour(const Signing& signing, int step, bool whoHasSigned)
     return Verdict(neighbour.isStored() && neighbour.hasSigned() == whoHasSigned);
 }
 
-Verdict earlierGroupIsAwaited(const Signing& signing)
+Outcome followsEarlierApprover(Signing& signing)
 {
-    const ApproverRow& own = signing.approver;
-    return sql::isTrue("select DBA.QZ_AllowedToApprove($1, $2, $3, $4, $5) = 0",
-                       {own.SiteID, own.Sys, signing.kind.family.section, own.ApproverNo, own.GroupNo});
+    return refuseIf(hasNeighbour(signing, -1, false), signing, "Access denied !|Another user must approve first.");
 }
 
-Verdict laterGroupHasSigned(const Signing& signing)
+Outcome hasNoLaterSignature(Signing& signing)
+{
+    return refuseIf(hasNeighbour(signing, 1, true), signing, "Access denied !|Another user must unapprove first.");
+}
+
+Outcome followsEarlierGroups(Signing& signing)
 {
     const ApproverRow& own = signing.approver;
-    return sql::isTrue("select DBA.QZ_AllowedToUnapprove($1, $2, $3, $4) = 0",
-                       {own.SiteID, own.Sys, signing.kind.family.section, own.GroupNo});
+    const Verdict isEarly =
+        sql::isTrue("select DBA.QZ_AllowedToApprove($1, $2, $3, $4, $5) = 0",
+                    {own.SiteID, own.Sys, signing.kind.family.section, own.ApproverNo, own.GroupNo});
+    return refuseIf(isEarly, signing, "Access denied !|Another group must approve first.");
+}
+
+Outcome hasNoLaterGroupSignature(Signing& signing)
+{
+    const ApproverRow& own = signing.approver;
+    const Verdict isLate = sql::isTrue("select DBA.QZ_AllowedToUnapprove($1, $2, $3, $4) = 0",
+                                       {own.SiteID, own.Sys, signing.kind.family.section, own.GroupNo});
+    return refuseIf(isLate, signing, signing.kind.family.laterGroupHasSigned);
+}
+
+Outcome checkSequence(Signing& signing, ApprovalCheck amongApprovers, ApprovalCheck amongGroups)
+{
+    QZApprovalSetDtl rule;
+    if (fetchApprovalRule(rule, signing.kind.family, signing.header).failed())
+        return Outcome::stop;
+    if (!rule.isSequential())
+        return Outcome::proceed;
+    return rule.isByGroups() ? amongGroups(signing) : amongApprovers(signing);
 }
 
 } // namespace
@@ -79,26 +102,12 @@ Outcome hasQuantities(Signing& signing)
 
 Outcome isTurnToApprove(Signing& signing)
 {
-    QZApprovalSetDtl rule;
-    if (fetchApprovalRule(rule, signing.kind.family, signing.header).failed())
-        return Outcome::stop;
-    if (!rule.isSequential())
-        return Outcome::proceed;
-    if (rule.isByGroups())
-        return refuseIf(earlierGroupIsAwaited(signing), signing, "Access denied !|Another group must approve first.");
-    return refuseIf(hasNeighbour(signing, -1, false), signing, "Access denied !|Another user must approve first.");
+    return checkSequence(signing, followsEarlierApprover, followsEarlierGroups);
 }
 
 Outcome isTurnToUnapprove(Signing& signing)
 {
-    QZApprovalSetDtl rule;
-    if (fetchApprovalRule(rule, signing.kind.family, signing.header).failed())
-        return Outcome::stop;
-    if (!rule.isSequential())
-        return Outcome::proceed;
-    if (rule.isByGroups())
-        return refuseIf(laterGroupHasSigned(signing), signing, signing.kind.family.laterGroupHasSigned);
-    return refuseIf(hasNeighbour(signing, 1, true), signing, "Access denied !|Another user must unapprove first.");
+    return checkSequence(signing, hasNoLaterSignature, hasNoLaterGroupSignature);
 }
 
 } // namespace qarvo
