@@ -74,7 +74,7 @@ void Approval::showApprovalSet()
         return;
     QZApprovalSet set;
     set.fetch(rule.ApprovalSetID);
-    panel.setName.set(set.Description);
+    panel.setName.setCaption(set.Description);
     panel.setOrder.setCaption(signingOrderOf(rule));
     panel.setQuorum.setCaption(quorumOf(rule));
 }

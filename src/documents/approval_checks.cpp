@@ -71,7 +71,7 @@ Found fetchApprovalRule(QZApprovalSetDtl& rule, const ApprovalFamily& family, co
 
 Outcome hasFinalNumber(Signing& signing)
 {
-    return refuseIf(Verdict(signing.header.TrNo.value().starts_with(':')), signing,
+    return refuseIf(Verdict(signing.header.lacksFinalNumber()), signing,
                     "Cannot approve document with malformed transaction number (:nnn...).");
 }
 

@@ -5,7 +5,6 @@ namespace qarvo {
 Item ApprovalPanel::layout()
 {
     exceptionReason.setWidth(40);
-    setName.setWidth(26);
     return tab(Column{Row{approvers, Column{set(Column{setName, setOrder, setQuorum}), approve, stretch}},
                       exception(Row{acceptsException, exceptionReason, stretch})});
 }

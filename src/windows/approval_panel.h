@@ -11,8 +11,7 @@ struct ApprovalPanel {
     Button approve{"Approve"};
 
     Frame set{"Approval Characteristics"};
-    Display<std::string> setName;
-    Label setOrder, setQuorum;
+    Label setName, setOrder, setQuorum;
 
     /// Hidden, unless the kind of document compares its lines with a plan.
     Group exception;

@@ -8,7 +8,7 @@ Item ExtraFieldsPanel::fields()
     for (Text& text : texts) {
         text.entry.setWidth(24);
         text.description.setWidth(30);
-        lines.children.push_back(text.group(Form{Row{text.entry, text.lookup, text.description}}));
+        lines.children.push_back(text.group(Form{Row{text.entry, text.lookup, text.description, stretch}}));
     }
     lines.children.insert(lines.children.end(), {number, date, notice});
     return all(lines);
