@@ -204,6 +204,13 @@ TEST_F(Approvals, AnApprovalThatOthersRelyOnStays)
             << each.number;
 }
 
+TEST_F(Approvals, AnUnplannedToolBlocksItsTransferOnlyByComingBackItself)
+{
+    EXPECT_TRUE(formOf(clerk, toolTransfers, "TTP-03-0002").press("Approve").isEnabled("Unapprove"));
+    execute("update DBA.INTransDtl set ItemID = 'GAUGE' where Sys = $1", {column(toolReturns, "Sys", "TRP-03-0002")});
+    EXPECT_FALSE(formOf(clerk, toolTransfers, "TTP-03-0002").isEnabled("Unapprove"));
+}
+
 TEST_F(Approvals, AMovementOfAClosedProductionOrderStaysApproved)
 {
     execute("update DBA.MF_OrderHdr set Status = 5 where TrNo = 'MO-1002'");
