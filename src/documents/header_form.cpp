@@ -296,18 +296,11 @@ Outcome HeaderForm::takeOk()
 {
     if (isInserting() && type_.isNumberedByHand() && header_.lacksFinalNumber()) {
         header_.TrNo.clear();
-        return askFor(window_.number);
+        return insistOn(window_.number);
     }
     if (!isLocked() && extraFields_.requireValues() == Outcome::stop)
         return Outcome::stop;
-    return header_.XRPeriod == 0 ? askFor(window_.ratePeriod) : Outcome::proceed;
-}
-
-Outcome HeaderForm::askFor(Control& entry)
-{
-    window_.setHint(entry.name() + " is required.");
-    focus(entry);
-    return Outcome::stop;
+    return header_.XRPeriod == 0 ? insistOn(window_.ratePeriod) : Outcome::proceed;
 }
 
 bool HeaderForm::needsFinalNumber() const

@@ -98,7 +98,6 @@ private:
     Outcome takeRatePeriod();
     Outcome takeEntity();
     Outcome beforeLineForm(Request request);
-    Outcome askFor(Control& entry);
 
     [[nodiscard]] Sql typeChoices() const;
     [[nodiscard]] Sql ownLines() const;
