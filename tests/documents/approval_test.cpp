@@ -1,4 +1,6 @@
 #include "documents/every_kind.h"
+#include "platform/records/movements.h"
+#include "platform/records/orders.h"
 
 namespace qarvo {
 namespace {
@@ -183,6 +185,21 @@ TEST_F(Approvals, ACheckThatCouldNotBeMadeHasNotPassed)
     EXPECT_EQ(atApprover(clerk, transferOrders, "PTO-03-0005", "clerk").press("Approve").message().caption,
               "File Error");
     EXPECT_EQ(signatures("PTO-03-0005"), "");
+}
+
+TEST_F(Approvals, AFormThatIsOnlyLookedAtSignsNothing)
+{
+    Desk order = clerk.open([] {
+        buffer<PSTransHdr>().fetchByNumber("PRO-03-0003");
+        call(Request::view, fReturnOrder);
+    });
+    EXPECT_FALSE(order.isEnabled("Approve") || order.isEnabled("ADD"));
+
+    Desk movement = clerk.open([] {
+        buffer<INTransHdr>().fetchByNumber("MTP-03-0002");
+        call(Request::change, [] { fTransferMaterialtoProd(1); });
+    });
+    EXPECT_FALSE(movement.isEnabled("Approve"));
 }
 
 TEST_F(Approvals, AnApprovalThatOthersRelyOnStays)
