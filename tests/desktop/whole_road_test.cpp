@@ -1,0 +1,87 @@
+#include "desktop/pdf_text.h"
+#include "desktop/typist.h"
+#include "support/test_database.h"
+
+#include <gmock/gmock.h>
+
+#include <QDir>
+
+namespace qarvo {
+namespace {
+
+using testing::HasSubstr;
+
+/// From the host's menu to the printed transfer, through the real widgets and by keyboard alone.
+class WholeRoad : public DatabaseTest {
+protected:
+    WholeRoad() { qputenv("QARVO_PRINT_FOLDER", prints.path().toLocal8Bit()); }
+    ~WholeRoad() override { qunsetenv("QARVO_PRINT_FOLDER"); }
+
+    /// Tabs on until the control has the focus, and types there.
+    void typeInto(const std::string& control, const QString& keys)
+    {
+        for (int stops = 0; Typist::focus() != control; ++stops) {
+            ASSERT_LT(stops, 30) << "Tab does not reach " << control << " in " << typist.title() << typist.message();
+            typist.type("<Tab>");
+        }
+        typist.type(keys);
+    }
+
+    void orderResin()
+    {
+        typist.type("<Ctrl+1><Ins>");
+        typeInto("From Location ID", "WHLOT<Tab>");
+        typeInto("To Location  ID", "CELL1<Tab>");
+        typist.type("<Ins>");
+        typeInto("Item ID", "RESIN<Tab>");
+        typeInto("Qty", "30<Ctrl+Return>");
+        typist.type("<Ctrl+Return>");
+    }
+
+    void takeLot(const QString& lot, const QString& quantity)
+    {
+        typeInto("ADD", " ");
+        typeInto("Lot ID", lot + "<Tab>" + quantity + "<Ctrl+Return>");
+    }
+
+    QTemporaryDir prints;
+    Typist typist{database.as("clerk")};
+};
+
+TEST_F(WholeRoad, AnOrderIsApprovedTransferredByLotsPostedPrintedAndShowsWhatIsOutstanding)
+{
+    orderResin();
+    const std::string order = typist.selected("No");
+    ASSERT_EQ(order, "PTO-03-0008");
+    typist.type("<Alt+A>");
+
+    typist.type("<Ctrl+2><Ins>");
+    typeInto("Transaction Type", "<Down>");
+    ASSERT_EQ(typist.value("Transaction Type"), "Transfer against an order");
+    typeInto("Transfer Order No", "<F4>" + QString::fromStdString(order) + "<Tab><Return>");
+    EXPECT_EQ(typist.value("From Location ID"), "WHLOT");
+    typeInto("Lines", "<Return>");
+    takeLot("R-1", "20");
+    takeLot("R-2", "4");
+    EXPECT_EQ(typist.value("Quantity"), "24.0000");
+    typist.type("<Ctrl+Return><Ctrl+Return>");
+    const std::string transfer = typist.selected("No");
+    ASSERT_EQ(transfer, "MT-03-0002");
+
+    typist.type("<Alt+A><Alt+P><Alt+N>");
+    EXPECT_EQ(ask("select concat(Approved, Posted, Printed) from DBA.INTransHdr where TrNo = $1", {transfer}), "111");
+    EXPECT_EQ(
+        ask("select EndQty from DBA.vINLot where (ItemID, LocationID, LotID, PeriodID) = ('RESIN', 'WHLOT', 'R-2', 3)"),
+        46);
+    const QFileInfoList printed = QDir(prints.path()).entryInfoList(QDir::Files);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_THAT(textOfPages(printed.front().filePath()).join("").toStdString(),
+                AllOf(HasSubstr(transfer), HasSubstr(order), HasSubstr("R-2")));
+
+    typist.type("<F6><Return><Alt+T>");
+    EXPECT_EQ(typist.selected("No"), transfer);
+    EXPECT_EQ(typist.value("Outstanding Qty"), "6.0000");
+}
+
+} // namespace
+} // namespace qarvo
