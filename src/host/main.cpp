@@ -39,8 +39,9 @@ Options readOptions(int argc, char** argv)
     const QCommandLineOption user("user", "The login to offer; with --install-schema, the database's owner.", "login");
     const QCommandLineOption folder("data-folder", "Where the private database is kept.", "folder",
                                     qt(PrivateCluster::usualFolder()));
-    const QCommandLineOption install("install-schema", "Install or upgrade the schema, and end. A password is taken "
-                                                       "from ~/.pgpass or PGPASSWORD.");
+    const QCommandLineOption install("install-schema",
+                                     "Install or upgrade the server's schema, and end. A password is taken "
+                                     "from ~/.pgpass or PGPASSWORD.");
     const QCommandLineOption demo("with-demo", "With --install-schema: put the demo company into a new database.");
 
     QCommandLineParser parser;
@@ -60,15 +61,10 @@ Options readOptions(int argc, char** argv)
 
 Problem install(const Options& options)
 {
-    if (!options.server.empty()) {
-        Connection owner({.server = options.server, .user = options.user});
-        return installSchema(owner, options.withDemo ? Contents::demoCompany : Contents::schemaOnly);
-    }
-    PrivateCluster cluster(options.dataFolder);
-    if (Problem problem = cluster.start())
-        return problem;
-    Connection owner(cluster.owner());
-    return installSchema(owner, Contents::schemaOnly);
+    if (options.server.empty())
+        return "Name the server with --server. The private database looks after its own schema.";
+    Connection owner({.server = options.server, .user = options.user});
+    return installSchema(owner, options.withDemo ? Contents::demoCompany : Contents::schemaOnly);
 }
 
 /// Ctrl+C and the system's shutdown end the program in order: forms are cancelled and the private server stops.

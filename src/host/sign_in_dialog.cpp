@@ -77,6 +77,7 @@ SignInDialog::SignInDialog(std::string server, const std::string& usualLogin, co
         form->addRow("&User:", choice);
         choice->setEditable(true);
         choice->setInsertPolicy(QComboBox::NoInsert);
+        choice->setCompleter(nullptr); // it would take the first Enter for itself
         for (const std::string& login : logins)
             choice->addItem(qt(login));
         choice->setCurrentIndex(choice->findText(qt(usualLogin)));

@@ -97,13 +97,14 @@ Problem PrivateCluster::start()
         return problem;
     const Descriptor turn = takeTurn(folder_);
     inUse_ = Descriptor(open(folder_.c_str(), O_DIRECTORY | O_CLOEXEC));
+    const bool isAlone = flock(inUse_.number(), LOCK_EX | LOCK_NB) == 0;
     flock(inUse_.number(), LOCK_SH);
 
     if (Problem problem = createCluster())
         return problem;
     if (Problem problem = startServer())
         return problem;
-    return createCompany();
+    return prepareCompany(isAlone);
 }
 
 ConnectionSettings PrivateCluster::owner() const
@@ -176,7 +177,7 @@ Problem PrivateCluster::startServer() const
     return *problem + lastLines(log);
 }
 
-Problem PrivateCluster::createCompany() const
+Problem PrivateCluster::prepareCompany(bool mayUpgrade) const
 {
     Connection server(inDatabase(owner(), "postgres"));
     SqlResult result = server.execute("select from pg_database where datname = $1", {databaseName});
@@ -187,7 +188,7 @@ Problem PrivateCluster::createCompany() const
 
     Connection company(owner());
     const InstalledSchema installed = installedSchema(company);
-    if (installed.problem || installed.version >= schemaVersion)
+    if (installed.problem || (installed.version > 0 && !mayUpgrade))
         return installed.problem;
     return installSchema(company, installed.version == 0 ? Contents::demoCompany : Contents::schemaOnly);
 }

@@ -21,6 +21,7 @@ public:
     [[nodiscard]] static std::string usualFolder();
 
     /// Creates and starts what is missing: the cluster, the database, its schema and the demo company.
+    /// Nobody administers this database, so its schema is also brought up to date, unless another program is using it.
     [[nodiscard]] Problem start();
 
     /// The company's database, as its owner.
@@ -33,7 +34,7 @@ private:
     [[nodiscard]] Problem claimFolder();
     [[nodiscard]] Problem createCluster() const;
     [[nodiscard]] Problem startServer() const;
-    [[nodiscard]] Problem createCompany() const;
+    [[nodiscard]] Problem prepareCompany(bool mayUpgrade) const;
     [[nodiscard]] std::string dataFolder() const { return folder_ + "/data"; }
     [[nodiscard]] std::string controlProgram() const;
 
