@@ -20,7 +20,7 @@ ListKind describe(const MovementListKind& kind)
             .accessKeyList = kind.accessKeyList,
             .transCode = kind.transCode,
             .form = [form = kind.form] { form(0); },
-            .renumber = [] { changeTransactionNo(); },
+            .renumber = changeTransactionNo,
             .reports = {.reportID = kind.reportID,
                         .furtherReportIDs = kind.furtherReportIDs,
                         .title = kind.reportTitle,

@@ -28,7 +28,7 @@ ListKind describe(const OrderListKind& kind)
             .accessKeyList = kind.accessKeyList,
             .transCode = transCode::orderList,
             .form = kind.form,
-            .renumber = [] { changeTrNoPs(); },
+            .renumber = changeTrNoPs,
             .reports = {.reportID = kind.reportID,
                         .furtherReportIDs = kind.furtherReportIDs,
                         .title = kind.title,

@@ -15,13 +15,13 @@ void tTransferOrder()
         .codes = {Direction::toProduction, Goods::materials},
         .accessKeyList = "Access|Insert|Change|Delete|Print|Reprint|Void|Restrict "
                          "ChangeNo||Print2|Print3|Print4|Print5|Approve|Create Trf Order|Preview",
-        .form = [] { fTransferOrder(); },
+        .form = fTransferOrder,
         .approval = materialTransferOrderApproval(),
         .reportID = "8000301",
         .furtherReportIDs = {"8000302", "8000303", "8000304", "8000305"},
         .moreBoundFields = {order.Printed, order.Void_},
         .sortChoices = orderSortChoices("EntityID", "Destination Location"),
-        .createInBatch = [] { createTrfOrd(); },
+        .createInBatch = createTrfOrd,
     });
 }
 

@@ -13,7 +13,7 @@ void tTransferOrderTools()
         .title = "Production Transfer Order Tools",
         .codes = {Direction::toProduction, Goods::tools},
         .accessKeyList = "Access|Insert|Change|Delete|Print|Reprint|Void|Restrict ChangeNo||||||Approve|Preview",
-        .form = [] { fTransferOrderTools(); },
+        .form = fTransferOrderTools,
         .approval = toolTransferOrderApproval(),
         .reportID = "8001202",
         .moreColumns = {{"ToolKitID", order.toolKit(), {}, 12}},

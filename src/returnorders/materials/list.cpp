@@ -14,7 +14,7 @@ void tReturnOrder()
         .codes = {Direction::toWarehouse, Goods::materials},
         .accessKeyList = "Access|Insert|Change|Delete|Print|Reprint|Void|Restrict "
                          "ChangeNo||Print2|Print3|Print4|Print5|Approve|Preview",
-        .form = [] { fReturnOrder(); },
+        .form = fReturnOrder,
         .approval = materialReturnOrderApproval(),
         .reportID = "8000501",
         .furtherReportIDs = {"8000502", "8000503", "8000504", "8000505"},

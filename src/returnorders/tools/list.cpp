@@ -11,7 +11,7 @@ void tReturnOrderTools()
         .title = "Production Return Order Tools",
         .codes = {Direction::toWarehouse, Goods::tools},
         .accessKeyList = "Access|Insert|Change|Delete|Print|Reprint|Void|Restrict ChangeNo||||||Approve|Preview",
-        .form = [] { fReturnOrderTools(); },
+        .form = fReturnOrderTools,
         .approval = toolReturnOrderApproval(),
         .reportID = "8001207",
         .sortChoices = orderSortChoices("Entity ID", "Destination ID"),

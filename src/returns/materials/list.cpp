@@ -14,7 +14,7 @@ void tReturnMaterialtoWH()
         .direction = Direction::toWarehouse,
         .accessKeyList = "Access|Insert|Change|Delete|||Print|Reprint|Void|Restrict "
                          "ChangeNo|TotalCost|Approve|Print2|Print3|Print4|Print5|Post/Unpost|Preview",
-        .form = [](short v) { fReturnMaterialtoWH(v); },
+        .form = fReturnMaterialtoWH,
         .approval = materialReturnApproval(),
         .reportID = "8000601",
         .furtherReportIDs = {"8000602", "8000603", "8000604", "8000605"},

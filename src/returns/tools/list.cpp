@@ -14,7 +14,7 @@ void tReturnTools()
         .title = "Return Tools to Warehouse",
         .direction = Direction::toWarehouse,
         .accessKeyList = "Access|Insert|Change|Delete|Print|Reprint|Void|Restrict ChangeNo|Approve|Preview",
-        .form = [](short v) { fReturnTool(v); },
+        .form = fReturnTool,
         .approval = toolReturnApproval(),
         .reportID = "8001208",
         .moreBoundFields = {movement.TransCode, buffer<MF_OrderHdr>().TrManualRef, movement.Void_, movement.Printed},

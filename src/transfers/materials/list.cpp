@@ -15,7 +15,7 @@ void tTransferMaterialtoProd()
         .accessKeyList = "Access|Insert|Change|Delete|Print|Reprint||Void|Restrict "
                          "ChangeNo|TotalCost||Approve|Print2|Print3|Print4|Print5|Post/Unpost|Preview",
         .transCode = transCode::movement,
-        .form = [](short v) { fTransferMaterialtoProd(v); },
+        .form = fTransferMaterialtoProd,
         .approval = materialTransferApproval(),
         .reportID = "8000401",
         .furtherReportIDs = {"8000402", "8000403", "8000404", "8000405"},

@@ -15,7 +15,7 @@ void tTransferTools()
         .direction = Direction::toProduction,
         .accessKeyList = "Access|Insert|Change|Delete|Print|Reprint|Void|Approve|Preview|Restrict ChangeNo",
         .transCode = transCode::movement,
-        .form = [](short v) { fTransferTool(v); },
+        .form = fTransferTool,
         .approval = toolTransferApproval(),
         .reportID = "8001203",
         .printTitle = "Transfer tools to Production",
