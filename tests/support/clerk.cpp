@@ -84,7 +84,6 @@ const ControlView& controlOf(const WindowView& window, ControlId id)
     return window.controls.at(static_cast<std::size_t>(id));
 }
 
-/// The tabs that must be brought to the front, outermost first, before a control is in sight.
 bool collectTabsBefore(const WindowView& window, const Layout& layout, ControlId wanted, std::vector<ControlId>& tabs)
 {
     if (layout.control == wanted)
@@ -99,13 +98,6 @@ bool collectTabsBefore(const WindowView& window, const Layout& layout, ControlId
         return true;
     }
     return false;
-}
-
-std::vector<ControlId> tabsBefore(const WindowView& window, ControlId control)
-{
-    std::vector<ControlId> tabs;
-    collectTabsBefore(window, *window.layout, control, tabs);
-    return tabs;
 }
 
 /// Among controls of one name, one that is shown comes first; then one in sight, then one that is more than a caption.
@@ -157,6 +149,13 @@ std::optional<int> placeOf(const std::vector<std::string>& texts, const std::str
 }
 
 } // namespace
+
+std::vector<ControlId> tabsBefore(const WindowView& window, ControlId control)
+{
+    std::vector<ControlId> tabs;
+    collectTabsBefore(window, *window.layout, control, tabs);
+    return tabs;
+}
 
 class ScriptedScreen final : public Screen {
 public:

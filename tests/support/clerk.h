@@ -8,6 +8,9 @@ namespace qarvo {
 class ScriptedScreen;
 struct Conversation;
 
+/// The tabs that must be brought to the front, outermost first, before a control is in sight.
+[[nodiscard]] std::vector<ControlId> tabsBefore(const WindowView& window, ControlId control);
+
 /// The windows of one procedure's thread, as a clerk sees and works them. Everything goes to the window on top, and
 /// returns when the procedure waits again. Controls go by their caption without "&" and ":"; lists by their name,
 /// which may be left out for the first one in sight.
