@@ -7,7 +7,7 @@
 namespace qarvo {
 
 LoadedModule::LoadedModule(const std::string& file, const std::string& settingsFile)
-    : library_(dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL))
+    : library_(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL))
 {
     if (!library_) {
         problem_ = std::string("The module cannot be loaded: ") + dlerror();

@@ -78,11 +78,11 @@ protected:
 TEST_F(Keyboard, TypingAheadOfASlowHandlerLosesNoKey)
 {
     typist.typeAhead("SLOW<Tab>129<Backspace><Return> <Tab><Down><Down><Tab>two<Return>línes");
-    typist.typeAhead("<Alt+A>NUT<Tab>3<Ctrl+Return>"); // into a window that is not yet open
+    typist.typeAhead("<Alt+A>NUT<Tab>3<Alt+R><F4>v<Return><Ctrl+Return>"); // into a window that is not yet open
     EXPECT_EQ(typist.value("Item"), "SLOW");
     counter.slowItem.release();
     typist.type("<Alt+O>");
-    EXPECT_EQ(counter.handedIn, (Slips{"NUT,3,,,", "SLOW,12,urgent,T,two\nlínes"}));
+    EXPECT_EQ(counter.handedIn, (Slips{"NUT,3,,V,", "SLOW,12,urgent,T,two\nlínes"}));
 }
 
 TEST_F(Keyboard, AClickWaitsItsTurnBehindTheKeys)
