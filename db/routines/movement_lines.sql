@@ -25,6 +25,7 @@ create or replace function DBA.CompleteMovementLine() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
     source record;
+    lotTotal numeric;
 begin
     if tg_op = 'UPDATE' then
         if (new.SiteID, new.Sys, new.LineNo) <> (old.SiteID, old.Sys, old.LineNo) then
@@ -36,7 +37,7 @@ begin
     end if;
 
     select h.TransCode, h.Mf, h.MfRet, h.PeriodID, h.LocationID, h.LocationID2, h.InvoiceNo, h.OrderNo,
-           i.Inventory_Unit, i.StdCost, i.VolumeItem, i.PriceBySecondUnit,
+           1 in (h.Approved, h.Void_) as IsLocked, i.Inventory_Unit, i.StdCost, i.VolumeItem, i.PriceBySecondUnit,
            coalesce((select Rate from DBA.vSecondCurrencyRate r where r.XRPeriod = h.XRPeriod), 0) as Rate
     into source
     from DBA.INTransHdr h
@@ -55,6 +56,18 @@ begin
     new.ToolNo := case when source.Mf = 2 then new.String1 else '' end;
     if tg_op = 'UPDATE' and DBA.MovementSubstance(new) = DBA.MovementSubstance(old) then
         return new; -- String1 was an extra field
+    end if;
+
+    -- A material line that has lots moves what they add up to, whatever is written to it.
+    -- On a locked document the write is left as it is, to be refused.
+    if tg_op = 'UPDATE' and source.Mf <> 2 and not source.IsLocked then
+        lotTotal := (select sum(Qty) from DBA.INTransLot
+                     where (SiteID, Sys, OwnerLineNo, ItemID) = (new.SiteID, new.Sys, new.LineNo, new.ItemID));
+        if lotTotal is not null then
+            new.QT := lotTotal;
+            new.Qty := lotTotal;
+            new.UnitID := source.Inventory_Unit;
+        end if;
     end if;
 
     new.TransCode := case source.TransCode when 20 then 21 else source.TransCode end;
