@@ -1,5 +1,6 @@
 // Where the header forms of the four kinds of movement differ, and what only some of them do.
 #include "movements/movement_forms.h"
+#include "returnorders/materials/material_return_order.h"
 
 namespace qarvo {
 namespace {
@@ -141,6 +142,38 @@ TEST_F(MovementForms, FromTheListMaterialGoesToAnOperationAndPartOfItComesBack)
     EXPECT_EQ(ask("select EndQty from DBA.vINItemBalance where (ItemID, LocationID, PeriodID) = ('WASHER', 'WH1', 3)")
                   .asInt(),
               982);
+}
+
+TEST_F(MovementForms, AReturnOrderIsCopiedCutDownApprovedAndPostedAndShowsWhatHasComeBack)
+{
+    Desk returns = clerk.open(tReturnMaterialtoWH).key(Key::insert);
+    returns.choose("Transaction Type", materialReturn.orderType).lookUp("Return Order No").openRow("No", "PRO-03-0001");
+    returns.press("Change").type("Quantity", "7").press("OK").press("OK");
+    EXPECT_EQ(returns.press("Approve").press("Post").selected("P"), "Posted");
+
+    Desk order = clerk.open(tReturnOrder).openRow("No", "PRO-03-0001").press("Returned");
+    EXPECT_THAT(order.column("No"), ElementsAre("MR-03-0002"));
+    EXPECT_THAT(insertForOrder(materialReturn).type("Return Order No", "PRO-03-0001").column("Qty"),
+                ElementsAre("3.0000"));
+}
+
+TEST_F(MovementForms, AProductionOrderWithoutAProjectDoesNotKeepThatOfTheOneBefore)
+{
+    execute("update DBA.MF_OrderHdr set ProjectID = '' where TrNo = 'RW-1009'");
+    Desk form = insertForProduction(materialTransfer);
+    ASSERT_NE(form.value("Project ID"), "");
+    EXPECT_EQ(form.type("Production Order No", "RW-1009").value("Project ID"), "");
+}
+
+TEST_F(MovementForms, OkOnALockedMovementClosesItAndChangesNoSignature)
+{
+    for (const std::string number : {"MTP-03-0003", "MTP-03-0001", "MTP-03-0004", "MTS-03-0001"}) {
+        const std::string state = "concat_ws(' ', TrNo, Void_, Approved, Posted, (select sum(a.Approved)"
+                                  " from DBA.INTransHdrApproval a where a.Sys = INTransHdr.Sys and a.Approved = 1))";
+        const std::string before = stored(state, number);
+        EXPECT_FALSE(open(materialTransfer, number).press("OK").isOpen()) << number;
+        EXPECT_EQ(stored(state, number), before);
+    }
 }
 
 TEST_F(MovementForms, ANumberIsTypedByHandWhereTheTypeSaysSoAlsoAfterTheFormWasLeft)

@@ -169,7 +169,8 @@ void MovementForm::followProductionOrder(const MF_OrderHdr& order)
     header_.otherReference2() = order.TrManualRef2;
     if (type_.usesProjects()) {
         header_.ProjectID = order.ProjectID;
-        takeProject();
+        lastProject_.remember();
+        showProject();
     }
     productionOrderChanged();
 }
