@@ -102,6 +102,24 @@ TEST_F(ReturnLines, LotsComeBackFromEitherEnd)
     EXPECT_EQ(lines(intoLots, "ItemID") + lots(intoLots), "RIVET");
 }
 
+TEST_F(ReturnLines, ALineEnteredWithoutLotsKeepsItsQuantityWhenItIsOpenedWithThem)
+{
+    execute("update DBA.INLocation set AllowMinus = 1 where LocationID = 'CELL2'");
+    const std::string back = movement("MRP", "MO-1003", "CELL2", "WH1");
+    addLine(back).type("Item ID", "PAINT").choose("Unit ID", "CAN").type("Quantity", "2").press("OK");
+    changeLine(back).press("OK");
+    EXPECT_EQ(lines(back, "QT, UnitID, Qty"), "10 L 10");
+}
+
+TEST_F(ReturnLines, ALotThatIsNotDeletedAfterAllLeavesItsLineUnstamped)
+{
+    const std::string before = lines("MRP-03-0002", "Qty, Changed_by");
+    Clerk colleague = signIn("approver1");
+    Desk form = open(colleague, Request::change, "MRP-03-0002");
+    form.press("Delete").message();
+    EXPECT_EQ(lines("MRP-03-0002", "Qty, Changed_by"), before);
+}
+
 TEST_F(ReturnLines, TheExtraFieldRightGovernsAllOfThem)
 {
     const std::string back = movement("MRP", "MO-1002", "LINE1", "WH1");

@@ -161,6 +161,49 @@ TEST_F(TransferLines, OfTwoClerksWhoTakeTheLastMotorOneIsRefusedAndKeepsHisForm)
     EXPECT_EQ(second.value("Remarks"), "urgent");
 }
 
+TEST_F(TransferLines, TwoClerksTogetherDoNotExceedAnOrderLine)
+{
+    Clerk colleague = signIn("approver1");
+    const std::string his = movement("MT", "PTO-03-0001", "WH1", "LINE1");
+    Desk first = addLine(movement("MT", "PTO-03-0001", "WH1", "LINE1")).type("Order Line No", "1");
+    Desk second = open(colleague, Request::insert, his).type("Order Line No", "1");
+
+    first.type("Quantity", "20").press("OK");
+    EXPECT_EQ(said(second.press("OK")), "Warning: Maximum outstanding order quantity = 4 EA");
+    EXPECT_EQ(lines(his, "Qty"), "");
+    second.type("Quantity", "4").press("OK");
+    EXPECT_EQ(lines(his, "Qty"), "4");
+}
+
+TEST_F(TransferLines, LotsThatAColleagueHasOvertakenStayTheLinesQuantityUntilTheyAreLowered)
+{
+    Clerk colleague = signIn("approver1");
+    const std::string his = movement("MT", "PTO-03-0006", "WHLOT", "CELL1");
+    Desk first = addLine(movement("MT", "PTO-03-0006", "WHLOT", "CELL1")).type("Order Line No", "1");
+    Desk second = open(colleague, Request::insert, his).type("Order Line No", "1");
+    addLot(first, "P-1", "7");
+    first.press("OK");
+    addLot(second, "P-2", "10");
+
+    const std::string refusal = "Warning: Maximum outstanding order quantity = 3 L";
+    EXPECT_EQ(said(second.press("OK")), refusal);
+    EXPECT_EQ(said(second.press("Edit").press("Cancel")), refusal);
+    second.press("Edit");
+    EXPECT_EQ(lines(his, "Qty"), "10") << "the form has emptied its quantity, but the lot is still there";
+    second.type("Quantity", "3").press("OK").press("OK");
+    EXPECT_EQ(lines(his, "Qty") + ", " + lots(his), "3, 1 P-2 3");
+}
+
+TEST_F(TransferLines, PiecesAreNotSavedWithoutTheirDimensions)
+{
+    const std::string transfer = movement("MTP", "MO-1001", "WH1", "LINE1");
+    Desk form = addLine(transfer).type("Operation No", "10").type("Item ID", "TIMBER").type("Quantity", "3");
+    EXPECT_EQ(form.press("OK").focus(), "Length");
+    EXPECT_EQ(form.type("Length", "2").type("Width", "0.5").press("OK").focus(), "Height");
+    form.type("Height", "0.1").press("OK");
+    EXPECT_EQ(lines(transfer, "QT, UnitID, Qty"), "3 PC 0.3000");
+}
+
 TEST_F(TransferLines, ALotLineTakesItsQuantityFromLotsThatAreThereAndThatTheOrderAsksFor)
 {
     const std::string transfer = movement("MT", "PTO-03-0006", "WHLOT", "CELL1");

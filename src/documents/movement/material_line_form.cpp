@@ -25,6 +25,8 @@ MaterialLineForm::MaterialLineForm(const MaterialLineKind& kind, MaterialLineWin
     onAccepted(quantity.unit, &MaterialLineForm::takeUnit);
     for (Control& entry : Controls{quantity.entered, quantity.length, quantity.width, quantity.height})
         onAccepted(entry, &MaterialLineForm::acceptQuantity);
+    for (Entry<Decimal>* dimension : {&quantity.length, &quantity.width, &quantity.height})
+        onCheck(*dimension, [this, dimension] { return requireDimension(*dimension); });
 
     lots_.initUpdate(window.addLot, window.editLot, window.deleteLot, [this] { openLotForm(); });
     lots_.beforeUpdate = [this](Request request) { return prepareForLots(request); };
@@ -139,6 +141,13 @@ Outcome MaterialLineForm::acceptQuantity()
     return line_.ItemID.empty() ? Outcome::proceed : takeQuantity();
 }
 
+Outcome MaterialLineForm::requireDimension(ValueControl& dimension)
+{
+    // Pieces without a volume would leave the store while its stock stays as it is.
+    const bool movesNothing = !line_.QT.isEmpty() && line_.Qty.isEmpty();
+    return movesNothing && dimension.isEmpty() ? insistOn(dimension) : Outcome::proceed;
+}
+
 bool MaterialLineForm::convertQuantity()
 {
     // Lots are counted in the inventory unit, those of a volume item too.
@@ -200,17 +209,16 @@ Outcome MaterialLineForm::prepareForLots(Request request)
     if (request == Request::remove && requireUnapproved("Cannot delete approved transaction detail") == Outcome::stop)
         return Outcome::stop;
     // Lots need their line's row, and what has been typed must survive reading that row again afterwards.
-    return store() ? Outcome::proceed : Outcome::stop;
+    return line_.addOrWriteRow() ? Outcome::proceed : Outcome::stop;
 }
 
 void MaterialLineForm::takeLots()
 {
     if (locked_ || isViewOnly())
         return;
-    if (!stillExists(line_.refetch()))
+    if (!stillExists(line_.refetch()) || !header_.refetch())
         return close(Response::cancelled);
     static_cast<void>(takeQuantity());
-    afterLotForm();
     if (isInserting())
         return;
     if (isDocumentLocked())

@@ -34,7 +34,6 @@ protected:
     [[nodiscard]] virtual Decimal availableQuantity() const = 0;
     /// Asked of a stored line that is opened to be changed.
     [[nodiscard]] virtual bool isLocked() const { return isDocumentLocked(); }
-    virtual void afterLotForm() {}
 
     /// Tells the user if the line's item is missing or blocked.
     [[nodiscard]] bool findItem(INItem& item) const;
@@ -63,6 +62,7 @@ private:
     [[nodiscard]] Outcome takeOperation() override;
     [[nodiscard]] Outcome takeOrderLine(const PSTransDtl& orderLine) override;
     [[nodiscard]] Outcome acceptQuantity();
+    [[nodiscard]] Outcome requireDimension(ValueControl& dimension);
     void showItem();
     void lock();
 

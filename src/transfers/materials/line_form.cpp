@@ -71,6 +71,7 @@ private:
             window_.usePlan.set(isConfigured("MF_UseBOMTrf"));
         if (!isInserting())
             readFigures();
+        quantityAtOpening_ = line_.Qty;
         return Outcome::proceed;
     }
 
@@ -166,10 +167,8 @@ private:
 
     Outcome testQuantity()
     {
-        const Decimal outstanding = window_.outstanding.value();
-        if (fulfilsOrder() && line_.Qty > std::max<Decimal>(outstanding, 0))
-            return refuseQuantity("Maximum outstanding order quantity = " + outstanding.text() + " " +
-                                  item().Inventory_Unit);
+        if (fulfilsOrder() && line_.Qty > std::max<Decimal>(window_.outstanding.value(), 0))
+            return refuseQuantity(exceedsOrder());
         const bool isShort = line_.Qty > availableQuantity();
         if (isShort && !fromLocation().allowsNegativeStock())
             return refuseQuantity(texts::notEnough("Item", availableQuantity(), item().Inventory_Unit));
@@ -177,7 +176,11 @@ private:
         return Outcome::proceed;
     }
 
-    void afterLotForm() override { static_cast<void>(header_.writeRow()); }
+    [[nodiscard]] std::string exceedsOrder() const
+    {
+        return "Maximum outstanding order quantity = " + window_.outstanding.value().text() + " " +
+               item().Inventory_Unit;
+    }
 
     // OK
 
@@ -191,11 +194,29 @@ private:
         return requireUnapproved(texts::cannotSaveApprovedLine);
     }
 
+    bool save() override { return store() && keepsWithinOrder(); }
+
+    /// A colleague may have served the same order line since its figure was read. Storing this line has waited for his.
+    [[nodiscard]] bool keepsWithinOrder()
+    {
+        if (!fulfilsOrder() || line_.Qty <= quantityAtOpening_)
+            return true;
+        const Decimal unmoved = unmovedOrderQuantity(header_.fulfilledOrder(), line_.OrderLineNo);
+        if (unmoved >= 0)
+            return true;
+        window_.outstanding.set(unmoved + line_.Qty);
+        focus(window_.quantity.entered);
+        warn(exceedsOrder(), MessageIcon::information);
+        return false;
+    }
+
     void takeCompleted() override
     {
         if (planKey() != 0 && untransferredEstimate(planKey()) < 0)
             message("Quantity Transferred Over Estimate", "Location Transfer", MessageIcon::information);
     }
+
+    Decimal quantityAtOpening_;
 };
 
 } // namespace
