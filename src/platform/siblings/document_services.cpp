@@ -12,16 +12,6 @@ std::optional<std::string> inGetNewTrNo(const std::string& trType, int periodID)
     return sql::ask<std::string>("select DBA.INGetNewTrNo($1, $2)", {trType, periodID});
 }
 
-Verdict inDetailsOrd(const std::string& siteID, int sys)
-{
-    return sql::exists("select from DBA.PSTransDtl where SiteID = $1 and Sys = $2", {siteID, sys});
-}
-
-Verdict inDetailsExist(const std::string& siteID, int sys)
-{
-    return sql::exists("select from DBA.INTransDtl where SiteID = $1 and Sys = $2", {siteID, sys});
-}
-
 std::optional<Decimal> inGetConvUnit(const std::string& unitSetID, const std::string& fromUnit,
                                      const std::string& toUnit, const Decimal& quantity)
 {

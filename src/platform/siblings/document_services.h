@@ -11,11 +11,6 @@ Verdict getDetailApproved(const std::string& siteID, int sys, std::string_view s
 /// Draws the type's next number. Call it in the transaction that stores the number, so that none is lost.
 [[nodiscard]] std::optional<std::string> inGetNewTrNo(const std::string& trType, int periodID);
 
-/// Whether an order has lines.
-Verdict inDetailsOrd(const std::string& siteID, int sys);
-/// Whether a movement has lines.
-Verdict inDetailsExist(const std::string& siteID, int sys);
-
 /// The same unit gives the same quantity; an empty or unknown unit gives 0.
 [[nodiscard]] std::optional<Decimal> inGetConvUnit(const std::string& unitSetID, const std::string& fromUnit,
                                                    const std::string& toUnit, const Decimal& quantity);
