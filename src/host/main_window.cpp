@@ -124,7 +124,8 @@ void MainWindow::addTools()
 {
     QToolBar* bar = addToolBar("Toolbar");
     bar->setMovable(false);
-    bar->setIconSize(QSize(1, 1) * (fontMetrics().height() * 5 / 4));
+    const int iconSide = fontMetrics().height() * 5 / 4;
+    bar->setIconSize({iconSide, iconSide});
     const auto add = [&](const char* icon, const QString& name, const QString& keyName, Key key,
                          bool ToolbarView::*isOffered) {
         QAction* action = bar->addAction(drawing(icon), name, [this, key] {
