@@ -1,19 +1,13 @@
-#include "orders/order_desk.h"
+#include "documents/every_kind.h"
 #include "screenshots/screenshots.h"
 
 namespace qarvo {
 
 TEST_F(Screenshots, OrderForms)
 {
-    const auto open = [this](const DemoOrders& kind, const std::string& number) {
-        return clerk.open([=] {
-            buffer<PSTransHdr>().fetchByNumber(number);
-            call(Request::change, kind.form);
-        });
-    };
-    shootTabs("material-transfer-order-form", open(transferOrders, "PTO-03-0002"));
-    shoot("material-return-order-form", open(returnOrders, returnOrders.unapproved()));
-    shootTabs("tool-return-order-form", open(toolReturnOrders, toolReturnOrders.unapproved()));
+    shootTabs("material-transfer-order-form", formOf(clerk, transferOrders, "PTO-03-0002"));
+    shoot("material-return-order-form", formOf(clerk, returnOrders, "PRO-03-0003"));
+    shootTabs("tool-return-order-form", formOf(clerk, toolReturnOrders, "TRO-03-0003"));
 
     Desk form = clerk.open([] { call(Request::insert, fTransferOrderTools); });
     form.type("From Location ID", "TOOLCRIB").type("To Location  ID", "CELL1").type("Tool Kit ID", "KIT-CUT");
