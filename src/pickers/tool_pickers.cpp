@@ -16,20 +16,22 @@ void pickUnit(std::string procedure, std::string title, Record& from, std::vecto
 {
     auto& unit = buffer<VINLot>();
     auto& item = buffer<INItem>();
+    const auto& line = buffer<INTransDtl>();
     joins.push_back({item, matches(item.ItemID, unit.ItemID)});
     run({.procedure = std::move(procedure),
          .title = std::move(title),
          .list = {.from = from,
                   .joins = std::move(joins),
-                  .where = is(unit.LocationID, buffer<INTransDtl>().LocationID) &&
-                           is(unit.PeriodID, host().currentPeriod) && is(item.Blocked, 0) && where,
+                  .where = is(unit.LocationID, line.LocationID) && is(unit.PeriodID, host().currentPeriod) &&
+                           is(item.Blocked, 0) && where,
                   .columns = {{"Tool No", unit.LotID, {}, 12},
                               {"Tool ID", unit.ItemID, {}, 16},
                               {"Description", item.Description, {}, 30},
                               {"Stock In Hand", unit.EndQty},
                               {"Unit ID", item.Inventory_Unit}},
                   .sortedBy = &unit.LotID},
-         .key = &unit.LotID});
+         .key = &unit.LotID,
+         .keyScope = is(unit.ItemID, line.ItemID)});
 }
 
 } // namespace
@@ -54,6 +56,10 @@ void selectInItemTools(short onlyLineItem)
     if (onlyLineItem != 0)
         where = onlyLineItem == 1 ? is(unit.ItemID, buffer<INTransDtl>().ItemID) : Sql{"false"};
     pickUnit("SelectINItemTools", "Select Item Tool", unit, {}, where);
+    if (Session::current().response == Response::completed) {
+        buffer<INLot>().fetch(unit.ItemID, unit.PeriodID, unit.LocationID, unit.LotID);
+        buffer<INItemBalance>().fetch(unit.ItemID, unit.LocationID, unit.PeriodID);
+    }
 }
 
 void choseItemTools(short fromOrderLine, short usePlanning)

@@ -48,7 +48,8 @@ TEST_F(ToolTransferLines, AUnitMovesWhenItIsTakenAndItsPlanIsMarkedOnOk)
         << "the same number of another tool is another unit";
     EXPECT_EQ(issuedToMo1003(), "");
 
-    form.type("Operation No", "20");
+    EXPECT_EQ(form.lookUp("Tool No").selected("Tool ID"), "SAW");
+    form.press("Exit").type("Operation No", "20");
     EXPECT_EQ(form.value("Operation No"), "10") << "the saw is not planned there";
     form.press("OK");
     EXPECT_EQ(issuedToMo1003(), "SAW");
@@ -153,6 +154,46 @@ TEST_F(ToolTransferLines, AStoredLineCanChangeItsUnitUnlessThatHasMovedOnOrTheDo
     EXPECT_EQ(said(form.press("OK")), ": Cannot insert/update approved transaction detail");
     form = changeLine("TTP-03-0002");
     EXPECT_FALSE(form.isEnabled("OK") || form.isEnabled("Look up Tool No"));
+}
+
+TEST_F(ToolTransferLines, ALineThatCanNoLongerBeConfirmedCanBeCancelled)
+{
+    const std::string ordered = movement("TT", "TTO-03-0001", "TOOLCRIB", "CELL1");
+    Desk form = addLine(ordered).lookUp("Tool No").openRow("Tool ID", "DRILL").type("Order Line No", "2");
+    form.press("OK").press("Cancel").confirm();
+    EXPECT_EQ(lines(ordered, "ItemID"), "");
+
+    const std::string voided = movement("TTP", "MO-1003", "TOOLCRIB", "CELL1");
+    form = addLine(voided).type("Operation No", "10").tick("Use item from planning");
+    form.lookUp("Tool No").openRow("Tool ID", "SAW");
+    execute("call DBA.IN_Void('PLANT1', $1, 'supervisor')", {ask("select max(Sys) from DBA.INTransHdr")});
+    EXPECT_EQ(said(form.press("OK")), "Warning: Document " + voided + " is void and cannot be changed.");
+    EXPECT_FALSE(form.press("Cancel").isOpen());
+    EXPECT_EQ(issuedToMo1003(), "");
+}
+
+TEST_F(ToolTransferLines, AnotherUnitIsNeverStoredWithThePlanKeyOfTheLast)
+{
+    const std::string transfer = movement("TTP", "MO-1003", "TOOLCRIB", "CELL1");
+    const std::string plannedTool = "ItemID, (select ToolID from DBA.MF_OrderDtlTools where PKSys = InvDiscAmt)";
+    Desk form = addLine(transfer).type("Operation No", "10").tick("Use item from planning");
+    form.lookUp("Tool No").openRow("Tool ID", "DRILL").press("OK");
+
+    form = changeLine(transfer).lookUp("Tool No").openRow("Tool ID", "SAW");
+    EXPECT_EQ(lines(transfer, plannedTool), "SAW");
+    form.press("OK");
+    EXPECT_EQ(lines(transfer, plannedTool), "SAW SAW");
+}
+
+TEST_F(ToolTransferLines, LessThanAWholeUnitIsStoredWithoutAQuantity)
+{
+    execute("insert into DBA.INOpeningStock (ItemID, LocationID, LotID, PeriodID, Qty) "
+            "values ('DRILL', 'TOOLCRIB', '009', 1, 0.5)");
+    const std::string transfer = movement("TT", "TTO-03-0001", "TOOLCRIB", "CELL1");
+    Desk form = addLine(transfer).type("Order Line No", "1").type("Tool No", "009");
+    EXPECT_EQ(said(form),
+              "Warning: Item's quantity in this location is not enough.|Maximum available quantity = 0.5 EA");
+    EXPECT_EQ(lines(transfer, "String1, Qty") + ", " + lots(transfer), "009 0, 1 009 0");
 }
 
 TEST_F(ToolTransferLines, FromTheListAUnitIsPickedWithTheLookupKey)

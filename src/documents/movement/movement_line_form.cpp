@@ -172,6 +172,13 @@ Outcome MovementLineForm::refuseEntry()
     return Outcome::stop;
 }
 
+bool MovementLineForm::save()
+{
+    // Should this fail, the document may have been voided or deleted, and Cancel is the only way out.
+    window_.cancel.enable();
+    return store();
+}
+
 bool MovementLineForm::store()
 {
     line_.Changed_by = host().currentLogin;

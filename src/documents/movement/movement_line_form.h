@@ -56,7 +56,7 @@ protected:
     [[nodiscard]] bool primeUpdate() override;
     [[nodiscard]] Outcome setUp() override;
     void afterEvents() override { before_ = line_; }
-    [[nodiscard]] bool save() override { return store(); }
+    [[nodiscard]] bool save() override;
     [[nodiscard]] bool deleteRecord() override { return store() && line_.deleteRow(); }
 
     INTransHdr& header_;

@@ -131,6 +131,7 @@ bool ToolLineForm::takeOneUnit(const INItem& tool, const Decimal& available)
     describe(tool);
     line_.QT = 1;
     line_.Minus_ = 0;
+    line_.planKey().clear(); // it was the last unit's
     const std::optional<Decimal> quantity = convertUnit(tool, line_.UnitID, tool.Inventory_Unit, line_.QT);
     const std::optional<Decimal> secondary = secondaryQuantity(line_, tool);
     if (!quantity || !secondary)
@@ -165,7 +166,11 @@ Outcome ToolLineForm::takeOk()
         return Outcome::stop;
     if (line_.OrderLineNo.isEmpty())
         return insistOn(fulfilsOrder() ? window_.orderLine : window_.operation);
-    return line_.toolNumber().empty() ? insistOn(window_.toolNumber) : Outcome::proceed;
+    if (!line_.toolNumber().empty())
+        return Outcome::proceed;
+    // The unit that was taken has been given up, and there may be no other to be had.
+    window_.cancel.enable();
+    return insistOn(window_.toolNumber);
 }
 
 } // namespace qarvo

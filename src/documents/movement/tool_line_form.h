@@ -8,7 +8,8 @@
 namespace qarvo {
 
 /// The form of a line that moves one tool unit, in either direction. The line is stored, and the unit moves, as soon
-/// as its number is accepted, so that nobody else can take it; from then on the form is left with OK.
+/// as its number is accepted, so that nobody else can take it; from then on the form is left with OK, for as
+/// long as that can succeed.
 class ToolLineForm : public MovementLineForm {
 protected:
     ToolLineForm(std::string procedure, ToolLineWindow& window, LineSourceRules rules);

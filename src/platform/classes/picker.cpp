@@ -22,7 +22,7 @@ public:
     {
         browse_.setUp(std::move(picker.list));
         if (picker.key && !picker.key->isEmpty())
-            browse_.startAt({picker.key->qualifiedName() + " = $1", {*picker.key}});
+            browse_.startAt(Sql{picker.key->qualifiedName() + " = $1", {*picker.key}} && picker.keyScope);
         if (picker.hasLocator)
             browse_.initSearch(window_.search, std::move(picker.sortChoices));
         if (picker.savesFormat)

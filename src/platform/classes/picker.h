@@ -12,6 +12,8 @@ struct Picker {
     ListSource list;
     /// The field in which the caller leaves its present value; the list opens at that row.
     const Field* key = nullptr;
+    /// Tells which of several rows with that value it is.
+    Sql keyScope = {};
     std::vector<SortChoice> sortChoices = {};
     bool hasLocator = true;
     bool savesFormat = false;
