@@ -127,12 +127,19 @@ void selectInTransHdr()
          .hasLocator = false});
 }
 
+Sql isSelectedTool()
+{
+    const auto& line = buffer<INTransDtl>();
+    return globals().pkSys != 0 ? Sql{} : is(line.ItemID, globals().toolID) && is(line.String1, globals().toolNo);
+}
+
 void selectInTransHdrTools()
 {
     // The tool form asks for returns with the mode that means issues to the material form. Void returns are listed too.
     const bool isAsked = host().transCode == transCode::movement && globals().check == ListMode::issues;
     const Sql returns =
-        isAsked ? ofSelectedPlanRow(transCode::movement, {Direction::toWarehouse, Goods::tools}) : Sql{"false"};
+        isAsked ? ofSelectedPlanRow(transCode::movement, {Direction::toWarehouse, Goods::tools}) && isSelectedTool()
+                : Sql{"false"};
     run({.procedure = "SelectINTransHdrTools",
          .title = "Browse Records...",
          .list = linesOfProductionOrder(returns, "Tr No"),

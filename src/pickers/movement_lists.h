@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "platform/data/sql.h"
 
 /// Windows that only show what has moved.
 namespace qarvo {
@@ -10,7 +10,11 @@ void ptoTransferred(const std::string& orderNo, int lineNo);
 
 /// The issues or returns of the planned material that the module's globals name.
 void selectInTransHdr();
-/// The returns of the planned tool that they name.
+/// The returns of the tool that they name.
 void selectInTransHdrTools();
+
+/// What a line (INT2) needs beyond the plan key to be that tool's. Unplanned tools all have the key 0, so among them
+/// the unit must match.
+[[nodiscard]] Sql isSelectedTool();
 
 } // namespace qarvo

@@ -46,7 +46,7 @@ void TransferForm::offerList(Button& button, Sql documents, ModuleGlobals::ListM
     button.show(true, Reason::setUp);
     button.disable();
     onNewSelection(window_.lines, [this, &button, documents = std::move(documents)] {
-        button.enable(header_.isApproved() && isOnAnyOf(documents, header_, line_).isYes());
+        button.enable(header_.isApproved() && isOnAnyOf(documents && isOfSelectedLine(), header_, line_).isYes());
     });
     onAccepted(button, [mode, list = std::move(list)] {
         globals().check = mode;

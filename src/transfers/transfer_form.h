@@ -23,6 +23,9 @@ protected:
     /// transfer whose planned material or tool is on a document (INT4) that meets the condition.
     void offerList(Button& button, Sql documents, ModuleGlobals::ListMode mode, std::function<void()> list);
 
+    /// What tells the selected line's goods from others on those documents, besides the plan key.
+    [[nodiscard]] virtual Sql isOfSelectedLine() const { return {}; }
+
     OperationRange operations_{*this, window_.operations, header_.OrderNo};
 
 private:

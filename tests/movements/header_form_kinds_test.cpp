@@ -120,6 +120,7 @@ TEST_F(MovementForms, TheOperationRangeKeepsToTheProductionOrderAndBindsTheLines
 
     Desk tools = insertForProduction(toolTransfer).type("To Oper No", "10");
     EXPECT_EQ(tools.type("Production Order No", "MO-1003").value("To Oper No"), "20");
+    EXPECT_EQ(tools.type("To Oper No", "10").type("Production Order No", "NOWHERE").value("To Oper No"), "20");
     EXPECT_FALSE(open(toolTransfer, toolTransfer.unapproved).isEnabled("From Oper No"));
     EXPECT_FALSE(insertForProduction(materialReturn).isShown("From Oper No"));
 }
@@ -231,6 +232,28 @@ TEST_F(MovementForms, AToolThatCameBackIsListedAndKeepsItsTransferApproved)
     Desk againstOrder = open(toolTransfer, "TT-03-0001");
     EXPECT_FALSE(againstOrder.isEnabled("Returned"));
     EXPECT_TRUE(againstOrder.isEnabled("Unapprove"));
+}
+
+TEST_F(MovementForms, AnUnplannedToolHasReturnedOnlyIfItCameBackItself)
+{
+    EXPECT_FALSE(open(toolTransfer, "TTP-03-0002").press("Approve").isEnabled("Returned"));
+
+    execute("insert into DBA.INTransDtl (SiteID, Sys, LineNo, ItemID, String1, QT, Qty, UnitID) "
+            "select SiteID, Sys, 3, 'GAUGE', '002', 1, 1, 'EA' from DBA.INTransHdr where TrNo = 'TRP-03-0002'");
+    Desk form = open(toolTransfer, "TTP-03-0002").press("Returned");
+    EXPECT_THAT(clerk.lastStarted().column("Tr No"), ElementsAre("TRP-03-0002"));
+}
+
+TEST_F(MovementForms, OnlyAToolTransferOffersImmediateApprovalToAUserWhoHasNotSetIt)
+{
+    for (const MovementKind& kind : {materialTransfer, materialReturn, toolReturn})
+        EXPECT_FALSE(insert(kind).isEnabled("Immediate Approve")) << kind.name;
+    EXPECT_FALSE(open(toolTransfer, toolTransfer.unapproved).isEnabled("Immediate Approve"));
+
+    Desk form = insertForOrder(toolTransfer).type(toolTransfer.orderEntry, toolTransfer.order);
+    EXPECT_EQ(form.value("Immediate Approve"), "0");
+    EXPECT_EQ(form.tick("Immediate Approve").press("OK").message().text,
+              "Access denied !|One or more item(s) has no quantity.");
 }
 
 TEST_F(MovementForms, CostsNeedThePriceRightOnTransfersAndUnitPricesAWarehouseThatShowsThem)

@@ -70,8 +70,11 @@ Outcome MovementForm::setUp()
     // A document that was left before OK still waits for the number that its author is to type.
     if (!isInserting())
         window_.number.enable(type_.isNumberedByHand() && header_.lacksFinalNumber());
-    if (isLocked())
+    if (isLocked()) {
         disable({window_.productionOrder.line, window_.project.line}, Reason::lock);
+        // Not in a reference that the lock leaves open, where a stray key would replace it.
+        focus(window_.lines);
+    }
     return Outcome::proceed;
 }
 

@@ -58,6 +58,8 @@ protected:
 
     /// The header has another production order, or none any more.
     virtual void productionOrderChanged() {}
+    /// The entry was accepted with the same production order, or with one that won't do.
+    virtual void productionOrderKept() {}
     /// No order is known, and the one that was typed won't do.
     [[nodiscard]] virtual Outcome orderIsMissing() { return Outcome::stop; }
 

@@ -141,8 +141,10 @@ void MovementForm::followOrder(const PSTransHdr& order)
 
 Outcome MovementForm::takeProductionOrder()
 {
-    if (!lastProductionOrder_.differs())
+    if (!lastProductionOrder_.differs()) {
+        productionOrderKept();
         return Outcome::proceed;
+    }
     if (hasLines()) {
         lastProductionOrder_.restore();
         return refuse("Production Order No cannot be changed", MessageIcon::error);
@@ -150,6 +152,7 @@ Outcome MovementForm::takeProductionOrder()
     MF_OrderHdr order;
     if (!order.fetchByNumber(header_.productionOrder()) || !kind_.goods.mayMoveFor(order)) {
         lastProductionOrder_.restore();
+        productionOrderKept();
         return Outcome::stop;
     }
     followProductionOrder(order);

@@ -21,8 +21,6 @@ struct INTransHdr : DocumentHeader {
     IntField Posted{this, "Posted", Role::serverKept};
 
     [[nodiscard]] bool isPosted() const { return Posted == 1; }
-    [[nodiscard]] bool isForTools() const { return Mf == 2; }
-    [[nodiscard]] bool isReturn() const { return MfRet == 1; }
     TextField& fromLocation() { return LocationID; }
     TextField& toLocation() { return LocationID2; }
     /// The number of the transfer or return order that this movement fulfils.

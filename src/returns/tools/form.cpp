@@ -33,7 +33,8 @@ private:
     /// A number picked here is only put into the entry: the order is taken when the entry is next accepted.
     Outcome orderIsMissing() override
     {
-        pickOrder();
+        if (pickOrder())
+            window_.setHint("Type this number, or look it up again, to take the order.");
         return Outcome::stop;
     }
 };

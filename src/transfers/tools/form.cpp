@@ -10,10 +10,17 @@ class ToolTransferForm final : public TransferForm {
 public:
     ToolTransferForm(MovementWindow& window, short viewOnly) : TransferForm(kind(), window, viewOnly)
     {
+        onNewSelection(window.lines, [this] {
+            globals().toolID = line_.ItemID;
+            globals().toolNo = line_.toolNumber();
+        });
         // Void returns count too, and the list of returned tools answers to the first mode.
         offerList(window.returned, documentsOf(transCode::movement, {Direction::toWarehouse, Goods::tools}),
                   ModuleGlobals::ListMode::issues, selectInTransHdrTools);
-        onAccepted(window.productionOrder.entry, [this] { operations_.reset(); });
+        onCheck(window.productionOrder.entry, [this] { operations_.reset(); });
+        // The user's setting only presets the tick here. The other kinds of document don't offer it without.
+        onWindowEvent(EventType::windowOpened,
+                      [this] { window_.approval.immediate.enable(isInserting(), Reason::setUp); });
         restEntityAfterOtherWindows();
     }
 
@@ -75,6 +82,8 @@ private:
         window_.from.line.enable(!keysAreFrozen() && !fulfilsOrder());
     }
 
+    void productionOrderKept() override { operations_.reset(); }
+    [[nodiscard]] Sql isOfSelectedLine() const override { return isSelectedTool(); }
     [[nodiscard]] bool isComplete() const override { return TransferForm::isComplete() && ratePeriod_.hasRate(); }
 
     /// A stored transfer keeps its production order and operations until it is unapproved or gets another rate period.
