@@ -18,9 +18,7 @@ PeriodLock::PeriodLock(WindowManager& manager, Decided decided, Controls control
 void PeriodLock::open()
 {
     QZPeriod period;
-    const bool unknown = period.fetch(host().currentPeriod).failed();
-    const bool restricted = period.PeriodStatus == static_cast<int>(PeriodStatus::restricted);
-    enable(controls_, !unknown && !restricted && !period.isClosed(), Reason::lock);
+    enable(controls_, !period.fetch(host().currentPeriod).failed() && period.isOpen(), Reason::lock);
 }
 
 void PeriodLock::beforeInput(const Input& /*input*/)

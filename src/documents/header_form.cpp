@@ -169,7 +169,8 @@ Outcome HeaderForm::takeDate()
 Outcome HeaderForm::takeType()
 {
     QZTrType chosen;
-    const bool isFixed = header_.TrType != window_.type.value() && hasLines();
+    // Lines may have been downloaded before there was any type.
+    const bool isFixed = !header_.TrType.empty() && header_.TrType != window_.type.value() && hasLines();
     if (isFixed)
         warn("Transaction Type cannot be changed.", MessageIcon::exclamation);
     if (isFixed || !chosen.fetch(window_.type.value())) {

@@ -15,6 +15,8 @@ public:
     Remarks(WindowManager& form, RemarksPanel& panel, const DocumentHeader& order, Rights& rights);
     Remarks(WindowManager& form, RemarksPanel& panel, const DocumentLine& line, Rights& rights);
 
+    [[nodiscard]] bool exist() const { return list_.hasRows(); }
+
     /// For a line form's discard(): a line that was never stored takes no remarks along by itself.
     [[nodiscard]] bool discard();
 

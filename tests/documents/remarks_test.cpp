@@ -41,7 +41,7 @@ TEST_F(Remarks, OfANewLineFollowItThroughABatchAndGoIfItIsCancelled)
     Desk line = formOf(clerk, toolOrders, "TTO-03-0003").press("Insert").type("Tool ID", "SAW");
     addRemark(line, "kept").press("OK");
     EXPECT_THAT(line.column("Remarks", "Remarks"), IsEmpty());
-    addRemark(line, "dropped").press("Cancel");
+    addRemark(line, "dropped").press("Cancel").confirm();
     EXPECT_EQ(
         ask("select string_agg(r.Remarks || ' ' || coalesce(ItemID, '?'), ',') from DBA.QZAdditionalRemarksDetail r"
             " left join DBA.PSTransDtl using (SiteID, Sys, LineNo) where r.Remarks in ('kept', 'dropped')"),

@@ -115,6 +115,11 @@ TEST_F(OrderForms, CancellingANewOrderLeavesNothing)
     form.press("Cancel").message();
     ASSERT_TRUE(form.isOpen());
     form.press("Cancel").confirm();
+
+    // Work that has been stored already is asked about too.
+    newRoutedOrder(transferOrders).press("Insert").key(Key::escape).key(Key::escape).confirm();
+    newOrder(returnOrders).press("ADD").type("Remarks", "Handle with care").press("OK").key(Key::escape).confirm();
+    EXPECT_FALSE(newOrder(returnOrders).key(Key::escape).isOpen());
     EXPECT_EQ(orderCount(), before);
 }
 

@@ -87,6 +87,16 @@ TEST_F(OrderKinds, AProductionRequestFillsATransferOrder)
     EXPECT_THAT(mistyped.column("Item ID", "Lines"), ElementsAre("CABLE", "MOTOR"));
 }
 
+TEST_F(OrderKinds, AnOrderThatWasFilledBeforeItHadATypeStillTakesOne)
+{
+    clerk.context.inTrType = "";
+    Desk form = newRoutedOrder(transferOrders).tick(downloadTick).type(requestEntry, "REQ-2001");
+    EXPECT_EQ(form.choose("Type", "Order at the tax rate").message().text,
+              "Changes will be refreshed after window is reopened");
+    form.press("OK");
+    EXPECT_EQ(ofNewest("concat_ws(' ', TrNo, XRPeriod, ControlTotal::integer)"), "PTOT-03-0001 103 116");
+}
+
 TEST_F(OrderKinds, AReturnOrdersRequestIsFixedByItsLines)
 {
     EXPECT_FALSE(openOrder(returnOrders, returnOrders.unapproved()).isEnabled(requestEntry));

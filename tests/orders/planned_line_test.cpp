@@ -83,6 +83,11 @@ TEST_F(PlannedLines, ThePickedPlanRowCountsOnlyForItsOwnItem)
 
     addFor("10", true).lookUp("Item ID").key(Key::escape).type("Item ID", "NUT").press("OK");
     EXPECT_EQ(lastLine(order, "ItemID, PlanLinkKey"), "NUT " + planKey("NUT"));
+
+    Desk repicked = addFor("10", true).lookUp("Item ID").openRow("Qty Orderred", "7.0000");
+    EXPECT_EQ(repicked.message().text, "Possible duplicate items in this document.");
+    repicked.lookUp("Item ID").openRow("Qty Orderred", "120.0000").press("OK");
+    EXPECT_NE(lastLine(order, "PlanLinkKey"), secondRow);
 }
 
 TEST_F(PlannedLines, ChangingWhatTheItemWasCheckedAgainstAsksAndResetsIt)

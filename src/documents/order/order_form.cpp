@@ -99,7 +99,8 @@ Outcome OrderForm::setUp()
 
 bool OrderForm::wouldLoseWork() const
 {
-    return HeaderForm::wouldLoseWork() || (isInserting() && lines_.hasRows());
+    // What has been stored of a new order goes with it; the header is stored as soon as a line is begun.
+    return HeaderForm::wouldLoseWork() || (isInserting() && (hasRoute() || lines_.hasRows() || remarks_.exist()));
 }
 
 // The lock, the date right and the gate to the lines
@@ -165,7 +166,7 @@ void OrderForm::dateAccepted()
 
 void OrderForm::typeAccepted()
 {
-    if (order_.TrDate.isEmpty() || hasLines())
+    if (order_.TrDate.isEmpty() || (order_.XRPeriod != 0 && hasLines()))
         return;
     resolveRatePeriod();
     openOnceRated();

@@ -225,7 +225,7 @@ bool OrderLineForm::save()
 
 bool OrderLineForm::wouldLoseWork() const
 {
-    return window_.ok.isEnabled() && UpdateForm::wouldLoseWork();
+    return window_.ok.isEnabled() && (UpdateForm::wouldLoseWork() || (isInserting() && remarks_.exist()));
 }
 
 bool OrderLineForm::discard()

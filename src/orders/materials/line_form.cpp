@@ -195,6 +195,10 @@ bool TransferOrderLineForm::givesUpItemFor(const std::string& change)
 void TransferOrderLineForm::pickItem()
 {
     chooseItemProdPto(line_.OrderNo, static_cast<short>(line_.OrderLineNo), window_.usePlan.value());
+    // An item may be planned twice. Picking its other row changes nothing but the link.
+    if (window_.usePlan.value() && Session::current().response == Response::completed &&
+        buffer<INItem>().ItemID.value() == item_.ItemID)
+        line_.PlanLinkKey = globals().pickedPlanKey;
 }
 
 Outcome TransferOrderLineForm::takeItem()
