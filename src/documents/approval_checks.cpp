@@ -43,14 +43,6 @@ Outcome followsEarlierGroups(Signing& signing)
     return refuseIf(isEarly, signing, "Access denied !|Another group must approve first.");
 }
 
-Outcome hasNoLaterGroupSignature(Signing& signing)
-{
-    const ApproverRow& own = signing.approver;
-    const Verdict isLate = sql::isTrue("select DBA.QZ_AllowedToUnapprove($1, $2, $3, $4) = 0",
-                                       {own.SiteID, own.Sys, signing.kind.family.section, own.GroupNo});
-    return refuseIf(isLate, signing, signing.kind.family.laterGroupHasSigned);
-}
-
 Outcome checkSequence(Signing& signing, ApprovalCheck amongApprovers, ApprovalCheck amongGroups)
 {
     QZApprovalSetDtl rule;
@@ -107,7 +99,15 @@ Outcome isTurnToApprove(Signing& signing)
 
 Outcome isTurnToUnapprove(Signing& signing)
 {
-    return checkSequence(signing, hasNoLaterSignature, hasNoLaterGroupSignature);
+    return checkSequence(signing, hasNoLaterSignature, signing.kind.family.isGroupsTurnToUnapprove);
+}
+
+Outcome hasNoLaterGroupSignature(Signing& signing, const char* refusal)
+{
+    const ApproverRow& own = signing.approver;
+    const Verdict isLate = sql::isTrue("select DBA.QZ_AllowedToUnapprove($1, $2, $3, $4) = 0",
+                                       {own.SiteID, own.Sys, signing.kind.family.section, own.GroupNo});
+    return refuseIf(isLate, signing, refusal);
 }
 
 } // namespace qarvo

@@ -44,7 +44,8 @@ struct ApprovalFamily {
     bool (*takesSignatures)(const DocumentHeader&, const QZPeriod&);
 
     MessageIcon refusalIcon;
-    const char* laterGroupHasSigned;
+    /// Before a signature is taken back in a set whose groups sign in turn.
+    ApprovalCheck isGroupsTurnToUnapprove;
     // How the exception log names these documents.
     const char* logKind;
     const char* logDocument;

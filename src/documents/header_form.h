@@ -67,6 +67,8 @@ protected:
     void openLines(bool open = true);
     /// From the type and the date. Finding none closes the lines; finding another freezes those that there are.
     RatePeriod::Change resolveRatePeriod();
+    /// Writes the header, with the user's login in its Changed_by and in that of every line.
+    [[nodiscard]] bool stamp();
 
     [[nodiscard]] bool hasType() const { return window_.type.currentIndex() >= 0; }
     /// True too if the server could not say.
@@ -101,7 +103,6 @@ private:
 
     [[nodiscard]] Sql typeChoices() const;
     [[nodiscard]] Sql ownLines() const;
-    [[nodiscard]] bool stamp();
 
     HeaderDescription description_;
     HeaderWindow& window_;

@@ -12,6 +12,11 @@ bool takesSignatures(const DocumentHeader& header, const QZPeriod& period)
     return period.isOpen() && !header.isVoid() && !static_cast<const INTransHdr&>(header).isPosted();
 }
 
+Outcome isGroupsTurnToUnapprove(Signing& signing)
+{
+    return hasNoLaterGroupSignature(signing, "Access denied !|Another user must unapprove first.");
+}
+
 const ApprovalFamily movements{
     .section = section::movements,
     .approverRow = []() -> ApproverRow { return INTransHdrApproval(); },
@@ -21,7 +26,7 @@ const ApprovalFamily movements{
         "select from DBA.INTransDtl where SiteID = $1 and Sys = $2 and QT <= 0 and TransCode = 21",
     .takesSignatures = takesSignatures,
     .refusalIcon = MessageIcon::error,
-    .laterGroupHasSigned = "Access denied !|Another user must unapprove first.",
+    .isGroupsTurnToUnapprove = isGroupsTurnToUnapprove,
     .logKind = "Transaction",
     .logDocument = "Debit Adjustment",
 };

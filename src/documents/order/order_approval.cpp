@@ -7,6 +7,12 @@
 namespace qarvo {
 namespace {
 
+Outcome isGroupsTurnToUnapprove(Signing& signing)
+{
+    const sql::PlainFailures failures;
+    return hasNoLaterGroupSignature(signing, "1.Access denied !|Another group must unapprove first.");
+}
+
 const ApprovalFamily orders{
     .section = section::orders,
     .approverRow = []() -> ApproverRow { return PSTransHdrApproval(); },
@@ -16,7 +22,7 @@ const ApprovalFamily orders{
     .takesSignatures = [](const DocumentHeader& order,
                           const QZPeriod& period) { return !order.isVoid() && !period.isClosed(); },
     .refusalIcon = MessageIcon::exclamation,
-    .laterGroupHasSigned = "1.Access denied !|Another group must unapprove first.",
+    .isGroupsTurnToUnapprove = isGroupsTurnToUnapprove,
     .logKind = "Order",
     .logDocument = "Purchase Order",
 };

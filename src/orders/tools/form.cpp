@@ -18,6 +18,12 @@ OrderFormKind kind()
             .toChoice = LocationChoice::both};
 }
 
+bool deleteLinesOf(const PSTransHdr& order)
+{
+    const sql::PlainFailures failures("QZ_EditDeleteLog : ");
+    return sql::run("delete from DBA.PSTransDtl where SiteID = $1 and Sys = $2", {order.SiteID, order.Sys});
+}
+
 class ToolTransferOrderForm final : public ToolOrderForm {
 public:
     explicit ToolTransferOrderForm(OrderWindow& window) : ToolOrderForm(window, kind()) {}
@@ -44,6 +50,9 @@ private:
             return refuse("It cannot be changed", MessageIcon::exclamation);
         return ToolOrderForm::lookUpRequest();
     }
+
+    // The lines would go with their header, but this kind reports a failure to delete them in its own words.
+    bool deleteRecord() override { return stamp() && deleteLinesOf(order_) && order_.deleteRow(); }
 };
 
 } // namespace

@@ -31,6 +31,8 @@ void ErrorClass::throwError(ErrorNumber number)
 
 void ErrorClass::report(const SqlError& error)
 {
+    if (error.plainLead)
+        return message(*error.plainLead + error.text);
     message(error.text, error.isRefusal() ? "Warning" : "File Error", MessageIcon::error);
 }
 

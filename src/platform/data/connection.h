@@ -26,6 +26,8 @@ struct SqlError {
     std::string text;
     std::string state; ///< the SQLSTATE
     std::string table; ///< of the record that was being read or written, if it was one
+    /// If the failure is to be shown in a plain box: what stands there before the text.
+    std::optional<std::string> plainLead = {};
 
     /// One of our own rules said no, in words meant for the clerk.
     [[nodiscard]] bool isRefusal() const { return state == "P0001"; }

@@ -43,6 +43,7 @@ std::optional<Rows> Database::execute(const std::string& statement, const Parame
     if (!result.error)
         return std::move(result.rows);
     result.error->table = table;
+    result.error->plainLead = plainLead;
     fail(*result.error);
     return std::nullopt;
 }

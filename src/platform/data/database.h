@@ -46,6 +46,8 @@ public:
     /// Sees every statement before it is sent, and may answer another to send in its place: for tracing, and for
     /// finding out what happens when one fails.
     std::function<std::string(const std::string& statement)> intercept;
+    /// Goes with every failure as its plainLead.
+    std::optional<std::string> plainLead;
 
 private:
     void rollBack();

@@ -71,5 +71,15 @@ bool Watch::failed() const
     return Database::current().failureCount() != failuresBefore_;
 }
 
+PlainFailures::PlainFailures(std::string lead)
+{
+    Database::current().plainLead = std::move(lead);
+}
+
+PlainFailures::~PlainFailures()
+{
+    Database::current().plainLead.reset();
+}
+
 } // namespace sql
 } // namespace qarvo

@@ -68,5 +68,14 @@ private:
     long long failuresBefore_;
 };
 
+/// While it exists, a failed statement is shown in a box without caption or icon: `lead`, and then the server's text.
+class PlainFailures {
+public:
+    explicit PlainFailures(std::string lead = {});
+    ~PlainFailures();
+    PlainFailures(const PlainFailures&) = delete;
+    PlainFailures& operator=(const PlainFailures&) = delete;
+};
+
 } // namespace sql
 } // namespace qarvo
