@@ -100,10 +100,18 @@ Outcome UpdateForm::complete()
     rememberFields();
     takeCompleted();
 
-    if (!isInserting() || !insertsInBatch_ || prime() == Outcome::stop) {
+    if (isInserting() && insertsInBatch_)
+        beginNextRecord();
+    else
         close(Response::completed);
-        return Outcome::proceed;
-    }
+    return Outcome::proceed;
+}
+
+void UpdateForm::beginNextRecord()
+{
+    lastOfBatch_ = record_.values();
+    if (prime() == Outcome::stop)
+        return close(Response::completed);
     reset();
     // As when the window opens: the first tab is in front, and the first field gets the focus afresh.
     Window& window = managedWindow();
@@ -114,7 +122,6 @@ Outcome UpdateForm::complete()
         }
     }
     window.setFocus(nullptr);
-    return Outcome::proceed;
 }
 
 bool UpdateForm::wouldLoseWork() const
@@ -133,6 +140,11 @@ void UpdateForm::kill()
 {
     if (isUnfinished_)
         static_cast<void>(sql::transaction([this] { return discard(); }));
+    if (!lastOfBatch_.empty()) {
+        record_.clear();
+        record_.setValues(lastOfBatch_);
+        setResponse(Response::completed);
+    }
 }
 
 void UpdateForm::takeDelete()

@@ -21,7 +21,8 @@ public:
 
 protected:
     void setButtons(Button& ok, Button& cancel);
-    /// After each save the window stays open and primes the next record.
+    /// After each save the window stays open and primes the next record. However it is left, a batch that has saved
+    /// anything answers "completed" and leaves the last saved values in the record, so that its list moves there.
     void insertInBatch() { insertsInBatch_ = true; }
 
     virtual void primeFields() {}
@@ -70,12 +71,14 @@ private:
 
     [[nodiscard]] Outcome prime();
     [[nodiscard]] Outcome complete();
+    void beginNextRecord();
     void takeDelete();
     void rememberFields() const;
     [[nodiscard]] const Value* historyOfFocusedField() const;
 
     Record& record_;
     Untouched untouched_{record_};
+    std::vector<Value> lastOfBatch_;
     bool insertsInBatch_ = false;
     bool isUnfinished_ = false;
 };
