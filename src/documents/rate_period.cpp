@@ -4,14 +4,6 @@
 #include "platform/classes/session.h"
 
 namespace qarvo {
-namespace {
-
-bool holds(const QZXRPeriod& period, Date date)
-{
-    return period.isStored() && period.Date1 <= date && date <= period.Date2;
-}
-
-} // namespace
 
 RatePeriod::RatePeriod(DocumentHeader& header, ExchangeRateTab& tab) : header_(header)
 {
@@ -57,7 +49,7 @@ RatePeriod::Change RatePeriod::takeTyped()
     if (!lastAccepted_.differs())
         return Change::none;
     QZXRPeriod period;
-    if (!period.fetch(header_.XRPeriod) || !holds(period, header_.TrDate)) {
+    if (!period.fetch(header_.XRPeriod) || !period.holds(header_.TrDate)) {
         lastAccepted_.restore();
         return Change::refused;
     }
@@ -68,7 +60,7 @@ RatePeriod::Change RatePeriod::takeTyped()
 
 bool RatePeriod::holdsTheDate() const
 {
-    return holds(period_, header_.TrDate);
+    return period_.holds(header_.TrDate);
 }
 
 void RatePeriod::take(const QZXRPeriod& period)

@@ -142,6 +142,17 @@ TEST_F(BatchCreation, ATypeNeedsADateARatePeriodAndARate)
     EXPECT_EQ(early.value("Entity ID"), "SRV");
 }
 
+TEST_F(BatchCreation, AnOrderDateOutsideTheRatePeriodFindsAnother)
+{
+    execute("insert into DBA.QZXRPeriod select 900, XRType, current_date + 2, Date2 from DBA.QZXRPeriod"
+            " where XRPeriod = 3; insert into DBA.QZXRate values (900, 'USD', 'IDR', 16000);"
+            "update DBA.QZXRPeriod set Date2 = current_date + 1 where XRPeriod = 3");
+    auto window = openFilledBatch(clerk);
+    EXPECT_EQ(window.type("Order Date", Date::today().plusDays(2).text()).value("Rate"), "16,000.00");
+    window.press("Process").openRow("Item ID", "BOLT");
+    EXPECT_THAT(window.press("Create Trf Order").message().text, HasSubstr("1 production"));
+}
+
 TEST_F(BatchCreation, RightsGovernTheDateAndRoundingUp)
 {
     execute("call DBA.RevokeRights('clerk', 'CreateTrfOrd', 'TrDate|Round-up Qty')");

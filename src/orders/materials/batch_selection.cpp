@@ -102,10 +102,20 @@ Outcome BatchSelection::reject(ValueControl& field)
 Outcome BatchSelection::takeDate()
 {
     QZPeriod period;
-    if (!period.fetch(host().currentPeriod) || period.holds(window_.date.value()))
-        return Outcome::proceed;
-    warn(period.dateAdvice(), MessageIcon::exclamation);
-    return reject(window_.date);
+    if (period.fetch(host().currentPeriod) && !period.holds(window_.date.value())) {
+        warn(period.dateAdvice(), MessageIcon::exclamation);
+        return reject(window_.date);
+    }
+    // Otherwise the server would refuse the batch when its selection can no longer be changed.
+    if (!window_.type.isEmpty() && !ratePeriodHoldsTheDate())
+        manager_.press(window_.type);
+    return Outcome::proceed;
+}
+
+bool BatchSelection::ratePeriodHoldsTheDate() const
+{
+    QZXRPeriod period;
+    return period.fetch(window_.ratePeriod.value()) && period.holds(window_.date.value());
 }
 
 Outcome BatchSelection::takeType()

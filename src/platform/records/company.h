@@ -49,6 +49,8 @@ struct QZXRPeriod : Record {
     DateField Date1{this, "Date1"};
     DateField Date2{this, "Date2"};
 
+    [[nodiscard]] bool holds(Date date) const { return isStored() && Date1 <= date && date <= Date2; }
+
     Found fetchHolding(const std::string& rateType, Date date)
     {
         return fetchWhere({"QZX3.XRType = $1 and $2 between QZX3.Date1 and QZX3.Date2", {rateType, date}});
