@@ -60,7 +60,7 @@ ExtraFields::ExtraFields(WindowManager& form, ExtraFieldsPanel& panel, const Ext
     : form_(form), panel_(panel), tables_(tables), kind_(std::move(kind)), texts_(texts)
 {
     form.addItem(*this);
-    hide({panel.edit, panel.notice});
+    panel.edit.hide();
     for (std::size_t i = 0; i < texts_.size(); ++i) {
         ExtraFieldsPanel::Text& controls = panel.texts[i];
         controls.entry.bind(*texts_[i]);
@@ -88,12 +88,11 @@ void ExtraFields::showText(std::size_t index, const ExtraFieldSetUp::Field& fiel
     showField(controls.entry, field);
     controls.group.show(field.isOffered, Reason::setUp);
     controls.lookup.show(field.hasValueList, Reason::setUp);
-    controls.description.show(field.needsCode(), Reason::setUp);
+    controls.description.show(field.hasValueList, Reason::setUp);
     controls.entry.setRequired(field.needsCode() && tables_.marksRequired);
     if (field.isReserved) {
         disable(controls.inputs(), Reason::setUp);
-        panel_.notice.setCaption("ExtraField" + std::to_string(index + 1) + " cannot be use in this transaction");
-        panel_.notice.show(field.hasValueList);
+        controls.description.set("ExtraField" + std::to_string(index + 1) + " cannot be use in this transaction");
     }
 }
 

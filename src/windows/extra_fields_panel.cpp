@@ -7,10 +7,10 @@ Item ExtraFieldsPanel::fields()
     Form lines{};
     for (Text& text : texts) {
         text.entry.setWidth(24);
-        text.description.setWidth(30);
+        text.description.setWidth(40);
         lines.children.push_back(text.group(Form{Row{text.entry, text.lookup, text.description, stretch}}));
     }
-    lines.children.insert(lines.children.end(), {number, date, notice});
+    lines.children.insert(lines.children.end(), {number, date});
     return all(lines);
 }
 

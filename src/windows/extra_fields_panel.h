@@ -21,7 +21,6 @@ struct ExtraFieldsPanel {
     Tab tab{"E&xtra Fields"};
     Group all;
     std::array<Text, 4> texts; ///< String1 to String4
-    Label notice;              ///< why a field that is shown cannot be used
     Entry<Decimal> number;
     Entry<Date> date; ///< only headers have one
     /// Not on the tab: an order's line form puts it beside OK.

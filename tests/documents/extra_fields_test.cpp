@@ -60,6 +60,8 @@ TEST_F(ExtraFields, AToolOrdersThirdFieldIsItsKitAndNeverRequired)
         Desk form = formOf(clerk, kind, kind.awaiting).press("Approve").press("Unapprove");
         EXPECT_TRUE(form.shows("ExtraField3 cannot be use in this transaction"));
         EXPECT_FALSE(form.isEditable("Priority") || form.isEnabled("Look up Priority"));
+        execute("call DBA.RevokeRights('clerk', '" + kind.form + "', 'ExtraField3')");
+        EXPECT_FALSE(form.key(Key::tab).shows("ExtraField3 cannot be use in this transaction"));
         EXPECT_FALSE(form.press("OK").press("Approve").isEnabled("Approve"));
     }
 }
