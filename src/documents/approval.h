@@ -20,6 +20,8 @@ public:
     [[nodiscard]] bool createApproverRows();
     /// For takeCompleted(): signs a new document for its author, if he has ticked that and is one of its approvers.
     void approveImmediately();
+    /// The server clears the signatures of a document whose lines change.
+    void linesChanged() { approvers_.reload(); }
 
 private:
     void open() override;

@@ -247,6 +247,7 @@ void HeaderForm::setUpLines(std::vector<ListColumn> columns, Sql where)
     lines_.afterUpdate = [this](Request /*request*/, Response /*response*/) {
         if (!stillExists(header_.refetch()))
             return close(Response::cancelled);
+        approval_.linesChanged();
         lineFormReturned();
     };
 }

@@ -185,6 +185,23 @@ TEST_F(Approvals, ACheckThatCouldNotBeMadeHasNotPassed)
     EXPECT_EQ(atApprover(clerk, transferOrders, "PTO-03-0005", "clerk").press("Approve").message().caption,
               "File Error");
     EXPECT_EQ(signatures("PTO-03-0005"), "");
+
+    execute("alter function DBA.QZ_AllowedToUnapprove rename to AlsoGone");
+    Desk form = atApprover(clerk, transferOrders, "PTOG-03-0001", "clerk").press("Approve");
+    const Message failure = form.press("Unapprove").message();
+    EXPECT_THAT(failure.text, testing::HasSubstr("does not exist"));
+    EXPECT_EQ(failure.caption, "");
+    EXPECT_EQ(signatures("PTOG-03-0001"), "clerk");
+}
+
+TEST_F(Approvals, TheTabShowsThatAChangeOfTheLinesHasClearedASignature)
+{
+    useApproversOf("PTOP", toolOrders);
+    Desk form = atApprover(clerk, toolOrders, toolOrders.awaiting, "clerk").press("Approve");
+    form.press("Change").type("Qty", "2").press("OK");
+    EXPECT_EQ(form.selected("A", "Approvers"), "");
+    form.press("Approve").type("Tool Kit ID", "KIT-CUT");
+    EXPECT_EQ(form.selected("A", "Approvers"), "");
 }
 
 TEST_F(Approvals, AFormThatIsOnlyLookedAtSignsNothing)

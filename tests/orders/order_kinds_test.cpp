@@ -126,6 +126,41 @@ TEST_F(OrderKinds, AKitFillsAToolOrderOnce)
     }
 }
 
+TEST_F(OrderKinds, AKitThatCouldNotBeDownloadedIsNotRemembered)
+{
+    Desk form = openOrder(toolTransferOrders, "TTO-03-0003").type("Header Note", "Before noon");
+    execute("alter table DBA.PSTransDtl add constraint Broken check (false) not valid");
+    EXPECT_EQ(form.type(kitEntry, "KIT-CUT").message().caption, "File Error");
+    EXPECT_EQ(form.value(kitEntry) + form.value("Requested By") + form.value("Header Note"), "Before noon");
+    EXPECT_EQ(ofOrder("TTO-03-0003", "String3"), "");
+
+    execute("alter table DBA.PSTransDtl drop constraint Broken");
+    EXPECT_THAT(form.type(kitEntry, "KIT-CUT").column("Item ID", "Lines"), ElementsAre("GAUGE", "DRILL", "SAW"));
+}
+
+TEST_F(OrderKinds, AToolOrderWhoseLinesCannotBeDeletedStaysWhole)
+{
+    const auto failedDelete = [this](const DemoOrders& kind, const std::string& statement) {
+        execute("create or replace trigger Fail before " + statement +
+                " on DBA.PSTransDtl for each row execute function DBA.Fail()");
+        Desk form = openOrder(kind, kind.unapproved(), Request::remove);
+        form.confirm();
+        const Message failure = form.message();
+        EXPECT_EQ(ofOrder(kind.unapproved(), "Changed_by || ControlTotal::integer"), "1");
+        return failure.caption + "|" + failure.text;
+    };
+    execute("create function DBA.Fail() returns trigger language plpgsql as $$ begin raise disk_full; end $$");
+    EXPECT_EQ(failedDelete(toolTransferOrders, "delete"), "|QZ_EditDeleteLog : disk_full");
+    EXPECT_EQ(failedDelete(toolTransferOrders, "update"), "File Error|disk_full");
+    EXPECT_EQ(failedDelete(toolReturnOrders, "delete"), "File Error|disk_full");
+
+    execute("drop trigger Fail on DBA.PSTransDtl");
+    const int before = orderCount();
+    for (const std::string& number : {toolTransferOrders.unapproved(), toolTransferOrders.voided()})
+        openOrder(toolTransferOrders, number, Request::remove).confirm();
+    EXPECT_EQ(orderCount(), before - 2);
+}
+
 TEST_F(OrderKinds, ALockedToolOrderTakesNeitherAKitNorARequest)
 {
     for (const DemoOrders* kind : {&toolTransferOrders, &toolReturnOrders}) {
@@ -166,6 +201,16 @@ TEST_F(OrderKinds, QuickEntryTakesOneToolOrderAfterAnother)
     }
     clerk.context.immediateApprove = false;
     EXPECT_FALSE(newRoutedOrder(transferOrders).press("OK").isOpen());
+}
+
+TEST_F(OrderKinds, LeavingQuickEntryShowsTheLastSavedOrderWhateverWasSearchedFor)
+{
+    execute("call DBA.SetConfig('IN_QuickForm51', '1')");
+    Desk desk = clerk.open(tTransferOrderTools).type("Search", "TTO-03-0001").key(Key::insert);
+    for (int order = 0; order < 2; ++order)
+        desk.choose("Type", "Tool transfer order").key(Key::ok);
+    EXPECT_EQ(desk.key(Key::escape).selected("No"), "TTO-03-0006");
+    EXPECT_THAT(desk.column("No"), testing::SizeIs(6));
 }
 
 TEST_F(OrderKinds, AToolReturnOrderSaysHowAndWhenItIsDelivered)

@@ -271,6 +271,7 @@ bool OrderForm::downloadLines(const std::function<bool()>& download)
         return false;
     }
     lines_.reload();
+    approval_.linesChanged();
     return true;
 }
 

@@ -88,6 +88,8 @@ Outcome ToolOrderForm::takeKit()
 bool ToolOrderForm::fillFromKit()
 {
     const MF_ToolKit kit = chosenKit();
+    if (kit.ToolKitID != order_.toolKit())
+        return false; // it could not be read
     const std::vector<Value> before = order_.values();
     noteKit(kit);
     if (!downloadLines([this] { return downloadToolKit(order_); })) {
