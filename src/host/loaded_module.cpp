@@ -1,5 +1,6 @@
 #include "host/loaded_module.h"
 
+#include "platform/classes/ini_class.h"
 #include "platform/runtime/resources.h"
 
 #include <dlfcn.h>
@@ -19,8 +20,10 @@ LoadedModule::LoadedModule(const std::string& file, const std::string& settingsF
         problem_ = file + " is not a module of this program.";
         return;
     }
-    settings_.init(settingsFile);
-    initialise(nullptr, &settings_);
+    // The module keeps the first settings it is given until it is unloaded, and we may not be its last user.
+    static IniClass settings;
+    settings.init(settingsFile);
+    initialise(nullptr, &settings);
 }
 
 LoadedModule::~LoadedModule()

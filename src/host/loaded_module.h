@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/classes/ini_class.h"
 #include "platform/classes/module_interface.h"
 
 #include <string>
@@ -25,7 +24,6 @@ public:
     [[nodiscard]] ExportedProcedure find(const char* name) const { return find_ ? find_(name) : nullptr; }
 
 private:
-    IniClass settings_;
     void* library_ = nullptr;
     FindExport find_ = nullptr;
     std::string problem_;
