@@ -166,6 +166,14 @@ TEST_F(MovementForms, AProductionOrderWithoutAProjectDoesNotKeepThatOfTheOneBefo
     EXPECT_EQ(form.type("Production Order No", "RW-1009").value("Project ID"), "");
 }
 
+TEST_F(MovementForms, AProductionOrdersUnknownProjectIsNotTaken)
+{
+    execute("update DBA.MF_OrderHdr set ProjectID = 'GONE' where TrNo = 'MO-1003'");
+    Desk form = insert(toolReturn).choose("Transaction Type", toolReturn.productionType);
+    form.type("Production Order No", "MO-1004").type("Production Order No", "MO-1003");
+    EXPECT_EQ(form.value("Project ID"), "P-200");
+}
+
 TEST_F(MovementForms, OkOnALockedMovementClosesItAndChangesNoSignature)
 {
     for (const std::string number : {"MTP-03-0003", "MTP-03-0001", "MTP-03-0004", "MTS-03-0001"}) {

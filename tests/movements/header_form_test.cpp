@@ -133,8 +133,6 @@ TEST_P(EachMovementForm, LinesFreezeTheKeyFields)
 
 TEST_P(EachMovementForm, WhatWasTypedSurvivesALineAndAnApprovalWhichLocksTheForm)
 {
-    // An unplanned tool that has come back would keep the tool transfer approved.
-    execute("delete from DBA.INTransHdr where TrNo = 'TRP-03-0002' and TrNo <> $1", {kind.unapproved});
     Desk form = open(kind, kind.unapproved);
     form.type("Manual Ref.", "by hand").press("Change").press("Cancel");
     EXPECT_EQ(form.value("Manual Ref."), "by hand");

@@ -3,9 +3,11 @@
 #include "pickers/movement_lists.h"
 #include "pickers/order_pickers.h"
 #include "pickers/production_pickers.h"
+#include "pickers/tool_pickers.h"
 #include "platform/records/items.h"
 #include "platform/records/movements.h"
 #include "platform/records/orders.h"
+#include "platform/records/stock.h"
 #include "platform/siblings/pickers.h"
 #include "support/window_test.h"
 
@@ -129,6 +131,32 @@ TEST_F(Pickers, TheChosenRowIsLeftInTheBuffersAndLeavingAnswersCancelled)
         .press("Exit");
     EXPECT_EQ(response, Response::cancelled);
     EXPECT_EQ(highlighted, planKey("MO-1001", "NUT"));
+}
+
+TEST_F(Pickers, ToolUnitsAreOfferedWhereTheyAreOrHaveBeenUnlessTheirToolIsBlocked)
+{
+    execute("update DBA.INItem set Blocked = 1 where ItemID in ('SAW', 'RESIN')");
+    std::string chosen;
+    const auto offer = [&](const std::string& location, short onlyLineItem, short usePlanning) {
+        return pick([=, &chosen] {
+            editMovement("MO-1003", 10);
+            buffer<INTransDtl>().LocationID = location;
+            buffer<INTransDtl>().ItemID = "DIE";
+            choseItemTools(onlyLineItem, usePlanning);
+            chosen = buffer<INLot>().LotID + " " + buffer<INItemBalance>().ItemID;
+        });
+    };
+    const auto listed = [](Desk desk, const std::string& column) {
+        const std::vector<std::string> rows = desk.column(column);
+        desk.press("Exit");
+        return rows;
+    };
+    EXPECT_THAT(listed(offer("TOOLCRIB", 1, 1), "Tool ID"), ElementsAre("DRILL"));
+    EXPECT_THAT(listed(offer("CELL1", 0, 1), "Tool ID"), ElementsAre());
+    EXPECT_THAT(listed(offer("CELL1", 1, 0), "Stock In Hand"), ElementsAre("1.0000", "0.0000"));
+    EXPECT_THAT(listed(offer("CELL1", 2, 0), "Tool ID"), ElementsAre());
+    offer("CELL1", 0, 0).openRow("Tool No", "004");
+    EXPECT_EQ(chosen, "004 DRILL");
 }
 
 TEST_F(Pickers, ABaseComponentIsShownOnlyWhereItIsSwitchedOn)

@@ -172,6 +172,8 @@ void MovementForm::followProductionOrder(const MF_OrderHdr& order)
     header_.otherReference2() = order.TrManualRef2;
     if (type_.usesProjects()) {
         header_.ProjectID = order.ProjectID;
+        if (!header_.ProjectID.empty() && !showProject())
+            lastProject_.restore();
         lastProject_.remember();
         showProject();
     }
