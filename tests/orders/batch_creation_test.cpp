@@ -1,6 +1,7 @@
 #include "orders/batch_window.h"
 #include "orders/materials/material_transfer_order.h"
 #include "support/window_test.h"
+#include "transfers/materials/material_transfer.h"
 
 namespace qarvo {
 namespace {
@@ -45,11 +46,20 @@ TEST_F(BatchCreation, MarkedMaterialsBecomeOrders)
     EXPECT_EQ(workRows(), 0);
 }
 
-TEST_F(BatchCreation, TheListThatOpenedItShowsTheNewOrders)
+TEST_F(BatchCreation, TheNewOrdersShowInTheListAndAreApprovedAndTransferred)
 {
     auto list = clerk.open(tTransferOrder);
     fillBatch(list.press("Create Trf Order")).press("Process").press("Select All").press("Create Trf Order").message();
     EXPECT_THAT(list.column("Manual Ref."), testing::IsSupersetOf({"MO-1001", "MO-1003"}));
+
+    EXPECT_EQ(list.selectRow("Manual Ref.", "MO-1002").press("Approve").selected("A"), "Approved");
+    const std::string transferred =
+        "select sum(Qty_Transferred) from DBA.MF_OrderDtlMat where ItemID in ('BOLT', 'NUT')";
+    const int before = ask(transferred).asInt();
+    auto transfer = clerk.open(tTransferMaterialtoProd).key(Key::insert);
+    transfer.choose("Transaction Type", "Transfer against an order").type("Transfer Order No", list.selected("No"));
+    transfer.press("OK");
+    EXPECT_EQ(ask(transferred).asInt(), before + 240);
 }
 
 TEST_F(BatchCreation, TwoPlannersKeepTheirOwnRowsAndOrderNothingTwice)

@@ -213,6 +213,17 @@ TEST_F(OrderKinds, LeavingQuickEntryShowsTheLastSavedOrderWhateverWasSearchedFor
     EXPECT_THAT(desk.column("No"), testing::SizeIs(6));
 }
 
+TEST_F(OrderKinds, OnlyAToolTransferOrderNoticesThatTheServersDateIsNowEnforced)
+{
+    for (const DemoOrders* kind : {&toolTransferOrders, &toolReturnOrders}) {
+        execute("call DBA.RevokeRights('clerk', '" + kind->procedure + "', 'TrDate')");
+        execute("call DBA.SetConfig('IN_ENFORCE_SERVER_DATE', '0')");
+        Desk form = newOrder(*kind);
+        execute("call DBA.SetConfig('IN_ENFORCE_SERVER_DATE', '1')");
+        EXPECT_EQ(form.key(Key::tab).isEditable(dateEntry), kind == &toolReturnOrders) << kind->procedure;
+    }
+}
+
 TEST_F(OrderKinds, AToolReturnOrderSaysHowAndWhenItIsDelivered)
 {
     EXPECT_FALSE(newOrder(toolTransferOrders).isShown("Delivery Method"));
