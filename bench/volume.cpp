@@ -1,0 +1,152 @@
+// Many lines at once, and many clerks at once.
+#include "bench.h"
+#include "clerks.h"
+#include "orders/materials/batch_creation.h"
+#include "orders/materials/material_transfer_order.h"
+#include "returnorders/materials/material_return_order.h"
+#include "returns/materials/material_return.h"
+#include "transfers/materials/material_transfer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <latch>
+#include <random>
+#include <thread>
+
+namespace qarvo {
+namespace {
+
+constexpr int rounds = 3;
+
+double insertBare(Company& company, const std::string& transfer)
+{
+    company.rows("truncate Bench.BareLines");
+    return millisecondsOf([&] {
+        company.rows("insert into Bench.BareLines select * from DBA.INTransDtl"
+                     " where (SiteID, Sys) = (select SiteID, Sys from DBA.INTransHdr where TrNo = $1)",
+                     {transfer});
+    });
+}
+
+TEST(Volume, CopyApproveAndPost)
+{
+    Company& company = setting().large;
+    Clerk clerk(company.asClerk());
+    Desk transfers = clerk.open(tTransferMaterialtoProd);
+    const auto transfer = [&](int lines) {
+        const std::string order = company.ask("select Bench.NewApprovedOrder($1)", {lines});
+        const double time = millisecondsOf([&] { moveGoods(transfers, toProduction, order); });
+        EXPECT_EQ(
+            company.ask("select ControlTotal::integer / 5 from DBA.INTransHdr where InvoiceNo = $1 and Posted = 1",
+                        {order}),
+            std::to_string(lines));
+        return time;
+    };
+
+    BestTime thousand, bare, tenThousand;
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        thousand.take(transfer(1000));
+        bare.take(insertBare(company, transfers.selected("No")));
+        tenThousand.take(transfer(10'000));
+    }
+    reportRatio("Copy, approve and post 1,000 lines", thousand.milliseconds(), bare.milliseconds(), "bare insert", 10);
+    reportRatio("Copy, approve and post 10,000 lines", tenThousand.milliseconds(), thousand.milliseconds(), "1,000",
+                12);
+}
+
+double orderInBatch(Company& company, Clerk& planner, int materials)
+{
+    company.rows("call Bench.PlanMaterials($1)", {materials});
+    const std::string today = Date::today().text();
+    Desk batch = planner.open(createTrfOrd).choose("Order Type", toProduction.orderType);
+    batch.type("Work Center", "WC-10").type("Work Center to", "WC-10");
+    batch.type("Prod Order Date", today).type("Prod Order Date to", today);
+    batch.choose("Prod Order Type", "RW").choose("Prod Order Type to", "RW");
+    batch.type("From Location ID", toProduction.from).type("To Location ID", toProduction.to);
+
+    const double time = millisecondsOf([&] { batch.press("Process").press("Select All").press("Create Trf Order"); });
+    EXPECT_EQ(batch.message().text,
+              std::to_string(materials / 10) + " production transfer order(s) created successfully.");
+    return time;
+}
+
+TEST(Volume, Batch)
+{
+    Company& company = setting().large;
+    Clerk planner(company.asClerk());
+    BestTime thousand, tenThousand;
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        thousand.take(orderInBatch(company, planner, 1000));
+        tenThousand.take(orderInBatch(company, planner, 10'000));
+    }
+    reportRatio("A batch of 10,000 planned materials", tenThousand.milliseconds(), thousand.milliseconds(), "1,000",
+                12);
+}
+
+/// Orders, transfers and returns three of the same five items, in any order, until told to stop.
+void workTheRoad(const Company& company, unsigned seed, std::latch& ready, const std::stop_token& end,
+                 std::atomic<int>& documents)
+{
+    Clerk clerk(company.asClerk());
+    Desk transferOrders = clerk.open(tTransferOrder);
+    Desk transfers = clerk.open(tTransferMaterialtoProd);
+    Desk returnOrders = clerk.open(tReturnOrder);
+    Desk returns = clerk.open(tReturnMaterialtoWH);
+    std::vector<std::string> few{"M1000001", "M1000002", "M1000003", "M1000004", "M1000005"};
+    std::mt19937 random(seed);
+    ready.arrive_and_wait();
+
+    while (!end.stop_requested() && !testing::Test::HasFailure()) {
+        std::ranges::shuffle(few, random);
+        const std::vector<std::string> items(few.begin(), few.begin() + 3);
+        moveGoods(transfers, toProduction, orderGoods(transferOrders, toProduction, items));
+        EXPECT_EQ(transfers.selected("P"), "Posted");
+        documents += 2;
+        moveGoods(returns, toWarehouse, orderGoods(returnOrders, toWarehouse, items));
+        EXPECT_EQ(returns.selected("P"), "Posted");
+        documents += 2;
+    }
+}
+
+double documentsPerSecond(const Company& company, int clerks, int seconds)
+{
+    std::atomic<int> documents = 0;
+    std::latch ready(clerks + 1);
+    std::stop_source end;
+    std::vector<std::jthread> crowd;
+    crowd.reserve(clerks);
+    for (int clerk = 0; clerk < clerks; ++clerk)
+        crowd.emplace_back([&, clerk] { workTheRoad(company, clerk, ready, end.get_token(), documents); });
+    ready.arrive_and_wait();
+    const double time = millisecondsOf([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        end.request_stop();
+        crowd.clear();
+    });
+    return documents * 1000 / time;
+}
+
+int deadlocksSoFar(Company& company)
+{
+    return Value(company.ask("select deadlocks from pg_stat_database where datname = current_database()")).asInt();
+}
+
+TEST(Crowd, OnFewItems)
+{
+    Company& company = setting().large;
+    const int seconds = setting().secondsOfCrowd;
+    const int deadlocksBefore = deadlocksSoFar(company);
+    const double alone = documentsPerSecond(company, 1, std::max(seconds / 6, 1));
+    const double together = documentsPerSecond(company, 32, seconds);
+    const std::string crowd = "32 clerks for " + std::to_string(seconds) + " s: ";
+    report(crowd + "documents a second", rounded(together) + ", beside one clerk's " + rounded(alone), "no refusal",
+           !HasFailure());
+
+    const int deadlocks = deadlocksSoFar(company) - deadlocksBefore;
+    report(crowd + "deadlocks", std::to_string(deadlocks), "none", deadlocks == 0);
+    const std::string duplicates = company.ask("select count(*) - count(distinct TrNo) from DBA.vDocuments");
+    report(crowd + "duplicate numbers", duplicates, "none", duplicates == "0");
+}
+
+} // namespace
+} // namespace qarvo
