@@ -23,10 +23,10 @@ begin
     execute format('grant insert (%s), update (%s), delete on %s to qarvo_user', insertable, changeable, target);
 end $$;
 
-call DBA.GrantWriting('PSTransHdr', '{Sys,Approved,Printed,NetAmt,ControlTotal}');
+call DBA.GrantWriting('PSTransHdr', '{Sys,Approved,Printed,NetAmt,ControlTotal,FullyMoved}');
 call DBA.GrantWriting('PSTransDtl', '{Amount,Qty2LockRef}');
 call DBA.GrantWriting('INTransHdr', '{Sys,Approved,Posted,Printed,Void_,NetAmt,ControlTotal}');
-call DBA.GrantWriting('INTransDtl', '{ToolNo,UnitPrice,Amount,Amount2,Taxable,COGSUnit,COGSUnit2}');
+call DBA.GrantWriting('INTransDtl', '{ToolNo,UnitPrice,Amount,Amount2,Taxable,COGSUnit,COGSUnit2,MovedAt}');
 call DBA.GrantWriting('INTransLot', '{OwnerLineNo,TransCode,ItemID,PeriodID,LocationID,LocationID2,UnitID,Qty}');
 call DBA.GrantWriting('QZAdditionalRemarks', '{}');
 call DBA.GrantWriting('QZAdditionalRemarksDetail', '{}');

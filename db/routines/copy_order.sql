@@ -26,7 +26,10 @@ begin
     call DBA.RequireChangeable(movement);
     call DBA.RequireRoute(movement);
 
-    select * into source from DBA.PSTransHdr where TrNo = orderNumber for share;
+    items := array(select l.ItemID from DBA.PSTransHdr o join DBA.PSTransDtl l using (SiteID, Sys)
+                   where o.TrNo = orderNumber);
+    call DBA.LockItems(items);
+    select * into source from DBA.PSTransHdr where TrNo = orderNumber for no key update;
     if not found or source.Approved <> 1 or source.Void_ <> 0 then
         raise exception 'There is no approved order %.', orderNumber;
     elsif movement.Mf <> goods or source.InvDiscChanged <> goods - 1 or (source.PS_ = 'S') <> (movement.MfRet = 1) then
@@ -34,9 +37,6 @@ begin
     elsif movement.InvoiceNo <> orderNumber then
         raise exception 'Document % does not refer to order %.', movement.TrNo, orderNumber;
     end if;
-
-    items := array(select ItemID from DBA.PSTransDtl where (SiteID, Sys) = (source.SiteID, source.Sys));
-    call DBA.LockItems(items);
     return true;
 end $$;
 

@@ -1,5 +1,5 @@
--- Marks the order lines that these movement lines refer to as fully moved, or as open again.
--- The caller holds their items' locks. A line that was written off stays so.
+-- Marks the order lines that these movement lines refer to, and their orders, as fully moved or as open again.
+-- The caller holds their items' locks; an order is locked after them. A line that was written off stays so.
 create or replace procedure DBA.RecountOrderLines(lines DBA.INTransDtl[])
 language plpgsql as $$
 declare
@@ -11,12 +11,20 @@ begin
         select o.SiteID, o.Sys, o.TrNo, d.LineNos
         from (select OrderNo, array_agg(OrderLineNo) as LineNos from unnest(lines) group by OrderNo) d
         join DBA.PSTransHdr o on o.TrNo = d.OrderNo
+        order by o.TrNo
+        for no key update of o
     loop
         update DBA.PSTransDtl l
         set WO_ = 2 - l.WO_
         where (l.SiteID, l.Sys) = (touched.SiteID, touched.Sys) and l.LineNo = any (touched.LineNos)
           and l.WO_ = (select case when sum(m.Qty) > 0 and sum(m.Qty) >= l.Qty then 0 else 2 end
                        from DBA.vPS_IN m where (m.OrderNo, m.OrderLineNo) = (touched.TrNo, l.LineNo));
+
+        update DBA.PSTransHdr o
+        set FullyMoved = 1 - o.FullyMoved
+        where (o.SiteID, o.Sys) = (touched.SiteID, touched.Sys)
+          and o.FullyMoved = exists (select from DBA.PSTransDtl l
+                                     where (l.SiteID, l.Sys) = (touched.SiteID, touched.Sys) and l.WO_ = 0)::integer;
     end loop;
 end $$;
 

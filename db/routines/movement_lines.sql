@@ -37,6 +37,7 @@ begin
     end if;
 
     select h.TransCode, h.Mf, h.MfRet, h.PeriodID, h.LocationID, h.LocationID2, h.InvoiceNo, h.OrderNo,
+           h.TrDate + coalesce(h.TrTime, '00:00') as MovedAt,
            1 in (h.Approved, h.Void_) as IsLocked, i.Inventory_Unit, i.StdCost, i.VolumeItem, i.PriceBySecondUnit,
            coalesce((select Rate from DBA.vSecondCurrencyRate r where r.XRPeriod = h.XRPeriod), 0) as Rate
     into source
@@ -72,6 +73,7 @@ begin
 
     new.TransCode := case source.TransCode when 20 then 21 else source.TransCode end;
     new.PeriodID := source.PeriodID;
+    new.MovedAt := source.MovedAt;
     new.LocationID := source.LocationID;
     new.LocationID2 := source.LocationID2;
     new.OrderNo := case when source.TransCode = 20 then nullif(source.InvoiceNo, '') end;
@@ -110,6 +112,17 @@ end $$;
 
 create or replace trigger ConvertCosts after update of XRPeriod on DBA.INTransHdr
 for each row execute function DBA.ConvertCosts();
+
+create or replace function DBA.RedateLines() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+    update DBA.INTransDtl set MovedAt = new.TrDate + coalesce(new.TrTime, '00:00')
+    where (SiteID, Sys) = (new.SiteID, new.Sys);
+    return null;
+end $$;
+
+create or replace trigger RedateLines after update of TrDate, TrTime on DBA.INTransHdr
+for each row execute function DBA.RedateLines();
 
 create or replace function DBA.LineMoves(lines DBA.INTransDtl[], sign integer) returns DBA.StockMove[]
 language sql immutable as $$

@@ -63,7 +63,8 @@ begin
         group by SiteID, Sys
         order by SiteID, Sys
     loop
-        update DBA.PSTransHdr h set NetAmt = h.NetAmt + change.Amount, ControlTotal = h.ControlTotal + change.QT
+        update DBA.PSTransHdr h
+        set NetAmt = h.NetAmt + change.Amount, ControlTotal = h.ControlTotal + change.QT, FullyMoved = 0
         where (h.SiteID, h.Sys) = (change.SiteID, change.Sys)
         returning h.TrNo, h.Approved, h.Void_ into header;
         continue when not found; -- the lines are going with their header

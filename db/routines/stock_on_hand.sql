@@ -11,7 +11,7 @@ language sql stable as $$
 $$;
 
 -- The stock at a moment of a period: its closing balance, less what moved later. Movements of that very minute
--- count when inclusive is 1.
+-- count when inclusive is 1. A document of today thus reads next to no lines, however busy the item is.
 create or replace function DBA.MF_StockOnHand(
     item text, location text, period integer, onDate date, atTime time, inclusive integer)
 returns numeric
@@ -22,6 +22,5 @@ language sql stable as $$
     from DBA.INTransDtl d
     join DBA.INTransHdr h on (h.SiteID, h.Sys) = (d.SiteID, d.Sys)
     where (d.ItemID, d.PeriodID) = (item, period) and location in (d.LocationID, d.LocationID2) and h.Void_ = 0
-      and h.TrDate + coalesce(h.TrTime, '00:00')
-          >= date_trunc('minute', onDate + coalesce(atTime, '00:00')) + inclusive * interval '1 minute'
+      and d.MovedAt >= date_trunc('minute', onDate + coalesce(atTime, '00:00')) + inclusive * interval '1 minute'
 $$;

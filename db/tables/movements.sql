@@ -94,11 +94,12 @@ create table if not exists DBA.INTransDtl (
     String4      varchar(80) not null default '',
     Numeric1     numeric(19,4) not null default 0,
     Changed_by   varchar(12) not null default '',
+    MovedAt      timestamp,                        -- its header's date and time
     primary key (SiteID, Sys, LineNo),
     foreign key (SiteID, Sys) references DBA.INTransHdr on delete cascade
 );
 
-create index if not exists INTransDtl_ByItem on DBA.INTransDtl (ItemID, PeriodID);
+create index if not exists INTransDtl_ByItem on DBA.INTransDtl (ItemID, PeriodID, MovedAt);
 create index if not exists INTransDtl_ByOrderLine on DBA.INTransDtl (OrderNo, OrderLineNo) where OrderNo is not null;
 create index if not exists INTransDtl_ByPlan on DBA.INTransDtl (InvDiscAmt) where InvDiscAmt <> 0;
 

@@ -43,6 +43,7 @@ create table if not exists DBA.PSTransHdr (
     QtyException     smallint not null default 0,
     QtyExceptReason  varchar(255) not null default '',
     Date1            date,
+    FullyMoved       smallint not null default 0,     -- 1: its movements have left no line open
     primary key (SiteID, Sys)
 );
 

@@ -6,6 +6,10 @@ left join (select SiteID, Sys, sum(Amount) as Amount, sum(QT) as QT from DBA.PST
     using (SiteID, Sys)
 where (h.NetAmt, h.ControlTotal) <> (coalesce(l.Amount, 0), coalesce(l.QT, 0))
 union all
+select 'Order ' || h.TrNo, format('it counts as fully moved, but line %s is open', l.LineNo)
+from DBA.PSTransHdr h join DBA.PSTransDtl l using (SiteID, Sys)
+where h.FullyMoved = 1 and l.WO_ = 0
+union all
 select 'Order ' || h.TrNo, 'a production order has the same number'
 from DBA.PSTransHdr h join DBA.MF_OrderHdr using (TrNo)
 union all

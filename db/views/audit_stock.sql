@@ -103,10 +103,11 @@ select format('Movement %s', TrNo), 'It is posted, though it is unapproved, void
 from DBA.INTransHdr
 where TransCode = 20 and Posted = 1 and (Approved <> 1 or Void_ = 1 or Mf = 2)
 union all
-select format('Movement %s line %s', h.TrNo, d.LineNo), 'Its period, locations or order are not its header''s'
+select format('Movement %s line %s', h.TrNo, d.LineNo), 'Its period, time, locations or order are not its header''s'
 from DBA.INTransDtl d
 join DBA.INTransHdr h on (h.SiteID, h.Sys) = (d.SiteID, d.Sys)
 where (d.PeriodID, d.LocationID, d.LocationID2) <> (h.PeriodID, h.LocationID, h.LocationID2)
+   or d.MovedAt is distinct from h.TrDate + coalesce(h.TrTime, '00:00')
    or (h.TransCode = 20 and coalesce(d.OrderNo, '') <> h.InvoiceNo)
 union all
 select format('Movement %s line %s', h.TrNo, d.LineNo),

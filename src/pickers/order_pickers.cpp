@@ -18,7 +18,7 @@ void pickOutstandingOrder(std::string procedure, std::string title, const std::s
          .title = std::move(title),
          .list = {.from = order,
                   .where = inUserRanges(order.SiteID, order.EntityID, order.PeriodID) && is(order.PS_, kind) &&
-                           Sql{"PST2.TrDate <= $1", {upTo}} &&
+                           Sql{"PST2.TrDate <= $1 and PST2.Approved = 1 and PST2.FullyMoved = 0", {upTo}} &&
                            Sql{"(PST2.SiteID, PST2.Sys) in (select SiteID, Sys from DBA." + outstandingView + ")"} &&
                            where,
                   .columns = {{"Date", order.TrDate},
@@ -51,7 +51,7 @@ void selectOperNoTransfer2(const std::string& siteID, int sys)
          .key = &line.LineNo});
 }
 
-// The views know which family of goods they list; saying it again lets the lists' index give the order.
+// The views know which family of goods they list, and in which state; saying it again lets an index give the order.
 
 void selectTransferOrder(const std::string& kind, Date upTo)
 {

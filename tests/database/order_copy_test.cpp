@@ -61,6 +61,21 @@ TEST_F(OrderCopy, AnOrderIsOutstandingUntilEveryLineHasMovedOrIsWrittenOff)
     EXPECT_EQ(linesOf(copied("PTO-03-0001", "WH1", "LINE1"), "ItemID"), "BOLT");
 }
 
+TEST_F(OrderCopy, AnOrderWithNothingLeftIsOutstandingAgainWithANewLine)
+{
+    const std::string ofTheOrder = " where Sys = (select Sys from DBA.PSTransHdr where TrNo = 'PTO-03-0001')";
+    const int transfer = copied("PTO-03-0001", "WH1", "LINE1");
+    execute("update DBA.PSTransDtl set WO_ = 1" + ofTheOrder);
+    ASSERT_EQ(clerk.erase(transfer), accepted);
+
+    execute("update DBA.PSTransHdrApproval set Approved = 0" + ofTheOrder);
+    execute("insert into DBA.PSTransDtl (SiteID, Sys, LineNo, ItemID, QT, Qty) "
+            "select SiteID, Sys, 9, 'RIVET', 1, 1 from DBA.PSTransHdr" +
+            ofTheOrder);
+    execute("update DBA.PSTransHdrApproval set Approved = 1" + ofTheOrder);
+    EXPECT_TRUE(isOutstanding("PTO-03-0001"));
+}
+
 TEST_F(OrderCopy, EachLineTakesWhatItsLocationsAllow)
 {
     approveOrder("('BOLT', 3, 'EA', 3), ('BOLT', 1, 'BOX', 12), ('PAINT', 2, 'CAN', 10), ('TIMBER', 30, 'PC', 15)");
