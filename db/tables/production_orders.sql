@@ -34,7 +34,8 @@ create table if not exists DBA.MF_OrderHdr (
 
 create index if not exists MF_OrderHdr_OpenByNumber on DBA.MF_OrderHdr (TrNo) where Status between 3 and 4;
 create index if not exists MF_OrderHdr_OpenByDate on DBA.MF_OrderHdr (TrDate, SiteID, Sys) where Status between 3 and 4;
-create index if not exists MF_OrderHdr_ByLocation on DBA.MF_OrderHdr (LocationID, PeriodID, TrNo);
+create index if not exists MF_OrderHdr_OpenByLocation on DBA.MF_OrderHdr (LocationID, TrNo, SiteID, Sys)
+where Status between 3 and 4;
 
 -- Operations.
 create table if not exists DBA.MF_OrderDtl (
