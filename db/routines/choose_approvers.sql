@@ -30,6 +30,8 @@ create or replace procedure DBA.ChooseApprovers(doc_section text, site text, doc
 language plpgsql as $$
 declare
     header DBA.vDocuments := DBA.LockDocument(doc_section, site, document);
+    rule_asked_for integer := DBA.ApprovalRuleFor(type_code, coalesce(amount, 0));
+    rule_called_for integer := DBA.ApprovalRuleFor(header.TrType, header.NetAmt);
     stored DBA.ApproverRow[];
     wanted DBA.ApproverRow[];
 begin
@@ -45,9 +47,8 @@ begin
                 r.PK, case when r.ApprovalPartial = 1 then greatest(r.ApprovalMinimal, 1) else 0 end)::DBA.ApproverRow
         from DBA.QZApprovalSetDtl r
         join DBA.QZApprovalSetUsers u on u.RulePK = r.PK
-        left join unnest(stored) s on s.ApproverID = u.ApproverID
-                                  and r.PK = DBA.ApprovalRuleFor(header.TrType, header.NetAmt)
-        where r.PK = DBA.ApprovalRuleFor(type_code, coalesce(amount, 0))
+        left join unnest(stored) s on s.ApproverID = u.ApproverID and r.PK = rule_called_for
+        where r.PK = rule_asked_for
         window signing_order as (order by case when r.ApprovalGroup <> 0 then u.GroupNo end, u.Position_, u.ApproverID)
         order by row_number() over signing_order);
 

@@ -30,6 +30,7 @@ create table if not exists DBA.INItem (
 
 create index if not exists INItem_ByDescription on DBA.INItem (Description, ItemID);
 create index if not exists INItem_ByType on DBA.INItem (ItemType, ItemID);
+create index if not exists INItem_InLots on DBA.INItem (ItemID) where LotKind in (1, 2);
 
 -- At an Equivalence of 50 (percent) it takes two of the substitute to replace one of the item.
 create table if not exists DBA.INSubstitute (
