@@ -147,6 +147,7 @@ Outcome TransferOrderLineForm::takeProductionOrder()
     operation_.forget();
 
     if (MF_OrderHdr order; !order.fetchByNumber(line_.OrderNo) || !takesMaterialAt(order, line_.LocationID)) {
+        window_.setHint("There is no running production order " + line_.OrderNo + " at this location.");
         productionOrder_.restore();
         focus(window_.productionOrder);
         return Outcome::stop;
