@@ -3,6 +3,7 @@
 #include "desktop/appearance.h"
 #include "desktop/list_widget.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -91,6 +92,14 @@ public:
     QSize minimumSizeHint() const override
     {
         return sizeHint().boundedTo({widthOfCharacters(*this, 24), QWIDGETSIZE_MAX});
+    }
+
+    /// With nothing chosen, Qt stands on the first choice without showing it, and Down would seem to skip it.
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        if (currentIndex() < 0)
+            view()->selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
     }
 
 protected:

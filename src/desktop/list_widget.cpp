@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -317,6 +318,22 @@ void ListWidget::wheelEvent(QWheelEvent* event)
 }
 
 void ListWidget::focusInEvent(QFocusEvent*)
+{
+    viewport()->update();
+}
+
+/// An empty list has no selected row to show that it has the focus.
+void ListWidget::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (!hasFocus() || list().selected >= 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.drawRect(1, 1, viewport()->width() - 3, verticalHeader()->defaultSectionSize() - 2);
+}
+
+void ListWidget::focusOutEvent(QFocusEvent*)
 {
     viewport()->update();
 }
