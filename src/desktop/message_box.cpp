@@ -50,7 +50,7 @@ void hear(QMessageBox& box, const Keystroke& stroke)
 
 Notice noticeOf(const Message& message, const Notice::Answer& answer, QWidget* parent)
 {
-    auto* box = new QMessageBox(parent);
+    auto* box = new Staying<QMessageBox>(parent);
     box->setWindowModality(Qt::NonModal);
     box->setWindowTitle(message.caption.empty() ? QApplication::applicationName() : qt(message.caption));
     box->setIcon(iconOf(message.icon));

@@ -16,6 +16,16 @@ struct Notice {
     QPointer<QWidget> window; ///< not yet shown; null if the answer has been given at once
     /// Takes a key that was typed ahead, or into one of the windows behind.
     std::function<void(const Keystroke&)> hear;
+    bool readsKeysItself = false; ///< a dialog of Qt's own, once it has the keyboard
+};
+
+/// A dialog that is answered but does not hide itself: its stage takes it away when the keyboard has moved on.
+template <class Dialog>
+class Staying : public Dialog {
+public:
+    using Dialog::Dialog;
+
+    void done(int result) override { Q_EMIT this->finished(result); }
 };
 
 /// It blocks no other window: the procedure's own are blocked by its stage.

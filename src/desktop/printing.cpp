@@ -55,7 +55,7 @@ private:
 
 Notice previewOf(const Printout& printout, const Notice::Answer& answer, QWidget* parent)
 {
-    auto* preview = new QDialog(parent);
+    auto* preview = new Staying<QDialog>(parent);
     preview->setWindowTitle("Preview - " + qt(printout.title));
     auto* sheets = new Sheets(printout);
     auto* scroller = new QScrollArea;
@@ -111,7 +111,10 @@ Notice printDialogOf(const Printout& printout, const Notice::Answer& answer, QWi
             QMessageBox::warning(parent, "Print", "The document could not be printed.");
         answer(isPrinted);
     });
-    return {dialog, nullptr};
+    const auto hear = [dialog](const Keystroke& stroke) {
+        stroke.sendTo(dialog->focusWidget() ? *dialog->focusWidget() : *dialog);
+    };
+    return {.window = dialog, .hear = hear, .readsKeysItself = true};
 }
 
 } // namespace

@@ -48,6 +48,7 @@ Stage::~Stage()
 {
     closeNotice();
     closeWindowsFrom(0);
+    std::ranges::for_each(leaving_, discard);
 }
 
 void Stage::present(const Scene& scene, bool isInFront)
@@ -111,14 +112,42 @@ void Stage::openWindow(const std::shared_ptr<const WindowView>& view)
 void Stage::closeWindowsFrom(std::size_t first)
 {
     for (; windows_.size() > first; windows_.pop_back())
-        discard(windows_.back());
+        dismiss(windows_.back());
+}
+
+/// Keys are lost between the end of the window that has the keyboard and the window system's choice of the next.
+/// So a window stays, and passes its keys on, until the keyboard has left it.
+void Stage::dismiss(QWidget* window)
+{
+    if (!window || !window->isWindow() || !window->isVisible() || !isInFront_)
+        return discard(window);
+    std::erase(leaving_, nullptr);
+    leaving_.emplace_back(window);
+    // One that is closed before it has quite opened may yet be given the keyboard, and more than once.
+    if (window == QApplication::activeWindow())
+        window->installEventFilter(this);
+    discardWhenLeft(window, 4);
+}
+
+void Stage::discardWhenLeft(const QPointer<QWidget>& window, int tries)
+{
+    QTimer::singleShot(250, this, [this, window, tries] {
+        if (!window || window != QApplication::activeWindow() || tries == 0)
+            return discard(window);
+        bringToFront();
+        discardWhenLeft(window, tries - 1);
+    });
 }
 
 void Stage::presentNotice(const Scene& scene)
 {
     const auto answer = [stage = QPointer(this)](bool yes) {
-        if (stage && !stage->busy_)
-            stage->send({.action = Action::answer, .index = yes});
+        if (!stage || stage->busy_)
+            return;
+        stage->closeNotice();
+        if (stage->isInFront_)
+            stage->bringToFront();
+        stage->send({.action = Action::answer, .index = yes});
     };
     QWidget* parent = front() ? front()->window() : host_.data();
     if (scene.message)
@@ -130,7 +159,7 @@ void Stage::presentNotice(const Scene& scene)
 
 void Stage::closeNotice()
 {
-    discard(std::exchange(notice_, {}).window);
+    dismiss(std::exchange(notice_, {}).window);
 }
 
 void Stage::showWindow(QWidget* window) const
@@ -141,9 +170,11 @@ void Stage::showWindow(QWidget* window) const
     window->setVisible(!page_ || !page_->isHidden());
 }
 
-bool Stage::eventFilter(QObject*, QEvent* event)
+bool Stage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+    if (watched != page_ && event->type() == QEvent::WindowDeactivate)
+        discard(static_cast<QWidget*>(watched));
+    if (watched == page_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
         for (WindowWidget* window : windows_)
             showWindow(window);
         showWindow(notice_.window);
@@ -173,8 +204,9 @@ void Stage::bringToFront()
 
 bool Stage::owns(const QWidget& widget) const
 {
-    return contains(page_, widget) || contains(notice_.window, widget) ||
-           std::ranges::any_of(windows_, [&](const QWidget* window) { return contains(window, widget); });
+    const auto holdsIt = [&](const QWidget* window) { return contains(window, widget); };
+    return holdsIt(page_) || holdsIt(notice_.window) || std::ranges::any_of(windows_, holdsIt) ||
+           std::ranges::any_of(leaving_, holdsIt);
 }
 
 bool Stage::blocks(const QWidget& widget) const
@@ -184,7 +216,7 @@ bool Stage::blocks(const QWidget& widget) const
 
 bool Stage::wants(const Keystroke& stroke, const QWidget& receiver) const
 {
-    if (notice_.window && !notice_.hear && !busy_)
+    if (notice_.window && notice_.readsKeysItself)
         return blocks(receiver);
     const int accelerator = stroke.accelerator();
     if (!accelerator || busy_ || hasWindowsOpen())
@@ -242,8 +274,7 @@ void Stage::replay(const Typed& typed)
 {
     WindowWidget* window = topWindow();
     if (notice_.window) {
-        if (notice_.hear)
-            notice_.hear(typed.stroke);
+        Notice(notice_).hear(typed.stroke); // a copy, since the answer ends the notice
     } else if (QWidget* popup = QApplication::activePopupWidget(); popup && isInFront_) {
         typed.stroke.sendTo(popup->focusWidget() ? *popup->focusWidget() : *popup);
     } else if (!window) {

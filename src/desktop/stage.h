@@ -45,7 +45,7 @@ public:
     [[nodiscard]] ToolbarView toolbar() const;
 
 protected:
-    bool eventFilter(QObject* page, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static constexpr long long anyWindow = -1;
@@ -63,6 +63,8 @@ private:
     void presentWindows(const Scene& scene);
     void openWindow(const std::shared_ptr<const WindowView>& view);
     void closeWindowsFrom(std::size_t first);
+    void dismiss(QWidget* window);
+    void discardWhenLeft(const QPointer<QWidget>& window, int tries);
     void presentNotice(const Scene& scene);
     void closeNotice();
     void showWindow(QWidget* window) const;
@@ -80,6 +82,7 @@ private:
     QPointer<QWidget> page_;
     std::vector<QPointer<WindowWidget>> windows_;
     Notice notice_;
+    std::vector<QPointer<QWidget>> leaving_; ///< closed, but perhaps still with the keyboard
     std::deque<std::variant<Typed, Deed>> held_;
     bool busy_ = true;
     bool replaying_ = false;

@@ -85,6 +85,18 @@ TEST_F(Keyboard, TypingAheadOfASlowHandlerLosesNoKey)
     EXPECT_EQ(counter.handedIn, (Slips{"NUT,3,,V,", "SLOW,12,urgent,T,two\nlínes"}));
 }
 
+TEST_F(Keyboard, AKeyThatReachesAWindowJustClosedGoesToTheOneBehind)
+{
+    QWidget* closed = typist.type("<Alt+A>").widget("Item");
+    typist.typeAhead("<Esc>");
+    while (typist.title() != "Slip") // the window system is given no turn to move the keyboard
+        QCoreApplication::sendPostedEvents(&typist.host().desktop(), QEvent::MetaCall);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, {}, "X");
+    QSpontaneKeyEvent::setSpontaneous(&key);
+    qApp->notify(closed, &key);
+    EXPECT_EQ(typist.wait().value("Item"), "X");
+}
+
 TEST_F(Keyboard, AClickWaitsItsTurnBehindTheKeys)
 {
     typist.typeAhead("SLOW<Tab>7").click(typist.widget("Note")).typeAhead("rush").click(typist.widget("OK"));
