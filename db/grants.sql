@@ -23,6 +23,23 @@ begin
     execute format('grant insert (%s), update (%s), delete on %s to qarvo_user', insertable, changeable, target);
 end $$;
 
+-- PostgreSQL's numbers include "NaN", which is never below 0 and stays in any sum that it enters.
+create or replace procedure DBA.RefuseNaN(table_name text) language plpgsql as $$
+declare
+    target regclass := format('dba.%I', lower(table_name));
+begin
+    execute format('alter table %s drop constraint if exists numbers_only, add constraint numbers_only check (%s)',
+                   target,
+                   (select string_agg(format('%I <> ''NaN''', attname), ' and ') from pg_catalog.pg_attribute
+                    where attrelid = target and atttypid = 'numeric'::regtype and not attisdropped));
+end $$;
+
+call DBA.RefuseNaN('PSTransHdr');
+call DBA.RefuseNaN('PSTransDtl');
+call DBA.RefuseNaN('INTransHdr');
+call DBA.RefuseNaN('INTransDtl');
+call DBA.RefuseNaN('INTransLot');
+
 call DBA.GrantWriting('PSTransHdr', '{Sys,Approved,Printed,NetAmt,ControlTotal,FullyMoved}');
 call DBA.GrantWriting('PSTransDtl', '{Amount,Qty2LockRef}');
 call DBA.GrantWriting('INTransHdr', '{Sys,Approved,Posted,Printed,Void_,NetAmt,ControlTotal}');
@@ -35,3 +52,25 @@ call DBA.GrantWriting('MF_ToolsRefurbishDtl', '{}');
 
 grant update (Approved, ApprovedDate) on DBA.PSTransHdrApproval, DBA.INTransHdrApproval to qarvo_user;
 grant update (Selected), delete on DBA.MF_PTOToProcess to qarvo_user;
+
+-- Nothing that a user defines may run with the owner's privileges, or amid a statement of the user's.
+do $$
+declare
+    routine record;
+begin
+    execute format('revoke temporary on database %I from public', current_database());
+    execute format('grant temporary on database %I to current_user', current_database());
+
+    for routine in
+        select p.oid::regprocedure as Signature, p.prorettype = 'trigger'::regtype as IsTrigger
+        from pg_catalog.pg_proc p join pg_catalog.pg_language l on l.oid = p.prolang
+        where p.pronamespace = 'dba'::regnamespace and l.lanname = 'plpgsql'
+    loop
+        -- A connection keeps a routine as it was first compiled, with the types that its first caller's path found.
+        execute format('alter routine %s set search_path = pg_catalog, pg_temp', routine.Signature);
+        -- Whoever may call a trigger's function may hang it on a table of their own.
+        if routine.IsTrigger then
+            execute format('revoke execute on function %s from public', routine.Signature);
+        end if;
+    end loop;
+end $$;

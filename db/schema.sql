@@ -47,6 +47,7 @@
 \ir routines/document_numbers.sql
 \ir routines/line_numbers.sql
 \ir routines/sign.sql
+\ir routines/remarks.sql
 \ir routines/approval_sequence.sql
 \ir routines/choose_approvers.sql
 \ir routines/order_headers.sql

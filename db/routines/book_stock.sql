@@ -3,6 +3,7 @@
 create or replace procedure DBA.LockItems(items text[])
 language plpgsql as $$
 begin
+    call DBA.RequireReadCommitted();
     perform from DBA.INItem where ItemID = any (items) order by ItemID for no key update;
 end $$;
 

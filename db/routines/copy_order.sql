@@ -17,7 +17,6 @@ $$;
 create or replace function DBA.BeginCopy(movement DBA.INTransHdr, orderNumber text, goods integer) returns boolean
 language plpgsql as $$
 declare
-    source DBA.PSTransHdr;
     items text[];
 begin
     if coalesce(orderNumber, '') = '' or DBA.HasMovementLines(movement.SiteID, movement.Sys) then
@@ -29,10 +28,8 @@ begin
     items := array(select l.ItemID from DBA.PSTransHdr o join DBA.PSTransDtl l using (SiteID, Sys)
                    where o.TrNo = orderNumber);
     call DBA.LockItems(items);
-    select * into source from DBA.PSTransHdr where TrNo = orderNumber for no key update;
-    if not found or source.Approved <> 1 or source.Void_ <> 0 then
-        raise exception 'There is no approved order %.', orderNumber;
-    elsif movement.Mf <> goods or source.InvDiscChanged <> goods - 1 or (source.PS_ = 'S') <> (movement.MfRet = 1) then
+    call DBA.RequireApprovedOrder(movement, orderNumber);
+    if movement.Mf <> goods then
         raise exception 'Order % is of another kind than this document.', orderNumber;
     elsif movement.InvoiceNo <> orderNumber then
         raise exception 'Document % does not refer to order %.', movement.TrNo, orderNumber;

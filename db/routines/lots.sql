@@ -15,6 +15,7 @@ begin
         raise exception 'A lot cannot be moved to another line.';
     end if;
 
+    perform DBA.LockMovement(new.SiteID, new.Sys);
     select * into line from DBA.INTransDtl
     where (SiteID, Sys) = (new.SiteID, new.Sys) and LineNo in (new.LineNo, new.LineNo - 1)
     order by LineNo desc limit 1
@@ -55,6 +56,17 @@ end $$;
 
 create or replace trigger Complete before insert or update on DBA.INTransLot
 for each row execute function DBA.CompleteLot();
+
+create or replace function DBA.GuardToolLot() returns trigger language plpgsql as $$
+begin
+    if DBA.MovesTools(coalesce(new.SiteID, old.SiteID), coalesce(new.Sys, old.Sys)) and not DBA.IsFollowUp() then
+        raise exception 'The lot of a tool line is its tool number. Change the line instead.';
+    end if;
+    return coalesce(new, old);
+end $$;
+
+create or replace trigger Guard before insert or update or delete on DBA.INTransLot
+for each row execute function DBA.GuardToolLot();
 
 -- Tool units move with their lines, and a void document moves nothing.
 create or replace function DBA.LotMoves(lots DBA.INTransLot[], sign integer) returns DBA.StockMove[]
@@ -113,9 +125,6 @@ begin
     loop
         movement := DBA.LockMovement(document.SiteID, document.Sys);
         call DBA.RequireChangeable(movement);
-        if movement.Mf = 2 and pg_trigger_depth() = 1 then
-            raise exception 'The lot of a tool line is its tool number. Change the line instead.';
-        end if;
         call DBA.ClearSignatures('IN', document.SiteID, document.Sys);
     end loop;
 

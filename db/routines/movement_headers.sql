@@ -111,3 +111,30 @@ end $$;
 
 create or replace trigger Forget before delete on DBA.INTransHdr
 for each row execute function DBA.DeleteMovement();
+
+create or replace function DBA.MovementContents(site text, document integer) returns text
+language sql stable as $$
+    select string_agg(part, '' order by part)
+    from (select d::text from DBA.INTransDtl d where (d.SiteID, d.Sys) = (site, document)
+          union all
+          select t::text from DBA.INTransLot t where (t.SiteID, t.Sys) = (site, document)) parts (part)
+$$;
+
+create or replace function DBA.LatestMovementContents(site text, document integer) returns text
+language plpgsql volatile as $$
+begin
+    return DBA.MovementContents(site, document);
+end $$;
+
+-- Lines are booked when their statement ends. If the same statement deleted their header, the stock given back
+-- would not be the stock that was taken. Being stable, this function sees the lines as they were when it began.
+create or replace function DBA.RequireBookedLines() returns trigger language plpgsql stable as $$
+begin
+    if DBA.MovementContents(old.SiteID, old.Sys) is distinct from DBA.LatestMovementContents(old.SiteID, old.Sys) then
+        raise exception 'Document % is being changed and cannot be deleted.', old.TrNo;
+    end if;
+    return old;
+end $$;
+
+create or replace trigger Booked before delete on DBA.INTransHdr
+for each row execute function DBA.RequireBookedLines();

@@ -31,6 +31,8 @@ begin
         if (new.SiteID, new.Sys, new.LineNo) <> (old.SiteID, old.Sys, old.LineNo) then
             raise exception 'A line cannot be renumbered or moved to another document.';
         end if;
+        new.TransCode := old.TransCode;
+        new.InvUnitID := old.InvUnitID;
         if new.String1 = old.String1 and DBA.MovementSubstance(new) = DBA.MovementSubstance(old) then
             return new;
         end if;
@@ -39,6 +41,7 @@ begin
     select h.TransCode, h.Mf, h.MfRet, h.PeriodID, h.LocationID, h.LocationID2, h.InvoiceNo, h.OrderNo,
            h.TrDate + coalesce(h.TrTime, '00:00') as MovedAt,
            1 in (h.Approved, h.Void_) as IsLocked, i.Inventory_Unit, i.StdCost, i.VolumeItem, i.PriceBySecondUnit,
+           i.ItemType = 4 as IsTool, i.LotKind in (1, 2) as HasLots,
            coalesce((select Rate from DBA.vSecondCurrencyRate r where r.XRPeriod = h.XRPeriod), 0) as Rate
     into source
     from DBA.INTransHdr h
@@ -88,8 +91,13 @@ begin
         case when source.PriceBySecondUnit = 1 then new.Qty2 when source.VolumeItem = 1 then new.Qty else new.QT end,
         0), source.StdCost);
 
-    if source.Mf = 2 then
-        if new.ToolNo = '' and (new.QT > 0 or new.Qty > 0) then
+    -- A unit goes to any location, but a lot only where lots are kept: one cannot stand in for the other.
+    if source.TransCode = 20 and source.Mf = 1 and source.IsTool and source.HasLots and new.Qty > 0 then
+        raise exception '% is a tool, and moves only on a tool transfer or return.', new.ItemID;
+    elsif source.Mf = 2 then
+        if new.ToolNo <> '' and not source.IsTool then
+            raise exception '% is not a tool.', new.ItemID;
+        elsif new.ToolNo = '' and (new.QT > 0 or new.Qty > 0) then
             raise exception 'Tool % needs its tool number before it can have a quantity.', new.ItemID;
         elsif source.MfRet = 1 then
             new.InvDiscAmt := DBA.PlannedToolOfUnit(new.ItemID, new.ToolNo, source.OrderNo);
@@ -145,6 +153,20 @@ begin
     end if;
 end $$;
 
+-- The order that a movement fulfils stays approved from here on. The caller holds the items' locks.
+create or replace procedure DBA.RequireApprovedOrder(movement DBA.INTransHdr, orderNumber text)
+language plpgsql as $$
+declare
+    source DBA.PSTransHdr;
+begin
+    select * into source from DBA.PSTransHdr where TrNo = orderNumber for no key update;
+    if not found or source.Approved <> 1 or source.Void_ <> 0 then
+        raise exception 'There is no approved order %.', orderNumber;
+    elsif source.InvDiscChanged <> movement.Mf - 1 or (source.PS_ = 'S') <> (movement.MfRet = 1) then
+        raise exception 'Order % is of another kind than this document.', orderNumber;
+    end if;
+end $$;
+
 -- A tool line may be stored before its order line is chosen, so line 0 passes.
 create or replace procedure DBA.RequireOrderLines(lines DBA.INTransDtl[])
 language plpgsql as $$
@@ -193,6 +215,7 @@ language plpgsql as $$
 declare
     change record;
     movement DBA.INTransHdr;
+    fulfilling DBA.INTransHdr[] := array[]::DBA.INTransHdr[];
     hasTools boolean := false;
     counted DBA.INTransDtl[] := removed;
 begin
@@ -210,6 +233,9 @@ begin
     loop
         movement := DBA.AdmitLines(change.SiteID, change.Sys, change.Amount, change.QT, change.adds);
         hasTools := hasTools or (change.adds and movement.Mf = 2);
+        if change.adds and movement.TransCode = 20 and movement.InvoiceNo <> '' then
+            fulfilling := fulfilling || movement;
+        end if;
         if movement.Void_ is distinct from 0 then
             -- Voiding or deleting the header has given their stock back already.
             counted := array(select d from unnest(counted) d where (d.SiteID, d.Sys) <> (change.SiteID, change.Sys));
@@ -221,6 +247,9 @@ begin
         call DBA.RefuseExchangeOfMovedTool(counted, added);
     end if;
     call DBA.BookStock(DBA.LineMoves(counted, -1) || DBA.LineMoves(added, 1));
+    foreach movement in array fulfilling loop
+        call DBA.RequireApprovedOrder(movement, movement.InvoiceNo);
+    end loop;
     call DBA.RecountOrderLines(removed || added);
     call DBA.RecountPlans(removed || added);
     if cardinality(removed) > 0 and cardinality(added) > 0 then

@@ -24,11 +24,15 @@ begin
     select new.Qty * StdCost into new.Amount from DBA.INItem where ItemID = new.ItemID;
     if not found then
         raise exception 'There is no item "%".', new.ItemID;
+    elsif new.QT < 0 or new.Qty < 0 then
+        raise exception 'The quantity of % cannot be negative.', new.ItemID;
+    elsif new.PlanLinkKey <> 0 and not exists (select from DBA.MF_OrderDtlMat where PKSys = new.PlanLinkKey) then
+        raise exception 'There is no planned material % for %.', new.PlanLinkKey, new.ItemID;
     end if;
     return new;
 end $$;
 
-create or replace trigger Price before insert or update of ItemID, Qty, OrderNo on DBA.PSTransDtl
+create or replace trigger Price before insert or update of ItemID, QT, Qty, OrderNo, PlanLinkKey on DBA.PSTransDtl
 for each row execute function DBA.PriceOrderLine();
 
 -- A user may write a line off, for good. Whether it is fully moved is for the server's routines to say.
@@ -36,7 +40,7 @@ create or replace function DBA.KeepWriteOff() returns trigger language plpgsql a
 begin
     if old.WO_ = 1 then
         raise exception 'Written off records can not be restored.';
-    elsif current_user = session_user and not DBA.IsAdministrator() then
+    elsif not DBA.IsOwner(current_user) then
         raise exception 'Only its movements open or complete an order line.';
     end if;
     return new;
@@ -44,6 +48,9 @@ end $$;
 
 create or replace trigger KeepWriteOff before update of WO_ on DBA.PSTransDtl
 for each row when (new.WO_ not in (old.WO_, 1)) execute function DBA.KeepWriteOff();
+
+create or replace trigger StartOpen before insert on DBA.PSTransDtl
+for each row when (new.WO_ = 2) execute function DBA.KeepWriteOff();
 
 -- Follows up one statement's lines as they were and as they are. Only a change in substance counts: a write-off,
 -- an extra field or a stamp does not even lock the header.

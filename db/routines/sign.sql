@@ -49,29 +49,30 @@ begin
     end if;
 end $$;
 
--- The windows have asked all this before, but on rows that others may have changed since.
-create or replace function DBA.GuardSignature() returns trigger
-language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
-declare
-    -- Inside another trigger it is the server that withdraws signatures, having seen the lines change.
-    asked_by_user boolean := pg_trigger_depth() = 1;
+create or replace function DBA.DateSignature() returns trigger language plpgsql as $$
 begin
-    if new.Approved = old.Approved then
-        new.ApprovedDate := old.ApprovedDate;
-    elsif new.Approved = 1 then
-        call DBA.RequireSignable(DBA.LockDocument(old.Section, old.SiteID, old.Sys), old);
-        new.ApprovedDate := coalesce(new.ApprovedDate, current_date);
-    else
-        if asked_by_user then
-            call DBA.RequireUnsignable(DBA.LockDocument(old.Section, old.SiteID, old.Sys), old);
-        end if;
-        new.ApprovedDate := null;
-    end if;
+    new.ApprovedDate := case when new.Approved = old.Approved then old.ApprovedDate
+                             when new.Approved = 1 then coalesce(new.ApprovedDate, current_date) end;
     return new;
 end $$;
 
-create or replace trigger Guard before update on DBA.ApproverRow
-for each row execute function DBA.GuardSignature();
+create or replace trigger DateSignature before update on DBA.ApproverRow
+for each row execute function DBA.DateSignature();
+
+-- The windows have asked all this before, but on rows that others may have changed since. It is asked when the
+-- statement has done all else, and by its name ahead of KeepApproved.
+create or replace function DBA.GuardSignature() returns trigger language plpgsql as $$
+begin
+    if new.Approved = 1 then
+        call DBA.RequireSignable(DBA.LockDocument(old.Section, old.SiteID, old.Sys), old);
+    elsif not DBA.IsFollowUp() then -- the server itself withdraws signatures when lines change
+        call DBA.RequireUnsignable(DBA.LockDocument(old.Section, old.SiteID, old.Sys), old);
+    end if;
+    return null;
+end $$;
+
+create or replace trigger Guard after update on DBA.ApproverRow
+for each row when (new.Approved <> old.Approved) execute function DBA.GuardSignature();
 
 create or replace function DBA.KeepApproved() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
@@ -103,3 +104,17 @@ create or replace procedure DBA.ClearSignatures(doc_section text, site text, doc
     update DBA.ApproverRow set Approved = 0
     where (Section, SiteID, Sys) = (doc_section, site, document) and Approved = 1
 $$;
+
+-- A signature also stands for where an order takes its goods.
+create or replace function DBA.OrderRerouted() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+    call DBA.ClearSignatures('PS', new.SiteID, new.Sys);
+    return null;
+end $$;
+
+create or replace trigger Rerouted after update on DBA.PSTransHdr
+for each row
+when ((new.PS_, new.InvDiscChanged, new.IntransitLocID, new.DestinationLocID)
+      <> (old.PS_, old.InvDiscChanged, old.IntransitLocID, old.DestinationLocID))
+execute function DBA.OrderRerouted();

@@ -4,9 +4,18 @@ create or replace function DBA.CurrentLogin() returns text language sql stable a
     select session_user::text
 $$;
 
+create or replace function DBA.IsOwner(who name) returns boolean language sql stable as $$
+    select pg_has_role(who, nspowner, 'member') from pg_catalog.pg_namespace where nspname = 'dba'
+$$;
+
 -- The schema's owner administers it, and may act for anyone.
 create or replace function DBA.IsAdministrator() returns boolean language sql stable as $$
-    select pg_has_role(session_user, nspowner, 'member') from pg_catalog.pg_namespace where nspname = 'dba'
+    select DBA.IsOwner(session_user)
+$$;
+
+-- For a trigger that runs with its caller's privileges: whether another trigger of ours made the change.
+create or replace function DBA.IsFollowUp() returns boolean language sql stable as $$
+    select pg_trigger_depth() > 1 and DBA.IsOwner(current_user)
 $$;
 
 create or replace function DBA.ActingLogin(claimed text) returns text language sql stable as $$

@@ -43,7 +43,8 @@ create table if not exists DBA.INTransHdr (
     Mf           smallint not null default 1,     -- 1 materials, 2 tools
     MfRet        smallint not null default 0,     -- 0 to production, 1 back to the warehouse
     Date1        date,
-    primary key (SiteID, Sys)
+    primary key (SiteID, Sys),
+    check (TransCode <> 20 or (Mf in (1, 2) and MfRet in (0, 1)))
 );
 
 create index if not exists INTransHdr_ByDate on DBA.INTransHdr (TransCode, Mf, MfRet, PeriodID, TrDate, SiteID, Sys);

@@ -89,6 +89,7 @@ TEST_F(StoredOrders, DeletingTakesRemarksAndApproversAlong)
 {
     const auto sys = order("PTOP-03-0001");
     addLine(sys, "NUT", 1);
+    clerk.run("select DBA.NextOrderLineNo('PLANT1', $1)", {sys});
     clerk.run("insert into DBA.QZAdditionalRemarks values ('PLANT1', $1, 'PS', 1, 'On the order')", {sys});
     clerk.run("insert into DBA.QZAdditionalRemarksDetail select 'PLANT1', $1, n, 'PS', 1 from generate_series(1, 3) n",
               {sys});
@@ -145,6 +146,7 @@ TEST_F(StoredOrders, TheAuditFindsWhatWasChangedBehindTheRules)
           "update DBA.PSTransHdr set Approved = 1 where TrNo = 'PTO-03-0003'",
           "update DBA.MF_OrderHdr set TrNo = 'PTO-03-0003' where TrNo = 'MO-1006'",
           "delete from DBA.PSTransHdrApproval where ApproverNo = 2",
+          "set local session_replication_role = replica; "
           "insert into DBA.QZAdditionalRemarksDetail values ('PLANT1', 1, 7, 'PS', 1)",
           "update DBA.MF_ToolsRefurbishHdr set TrNo = 'RF-03-0001'", "update DBA.MF_ToolDtl set RefurbNo = 0"}) {
         execute("begin; " + damage);

@@ -101,7 +101,8 @@ TEST_F(OrderLines, OneSignatureFreezesTheLinesOfMaterialTransferOrdersAlone)
     EXPECT_FALSE(form.isShown("Edit Extra Fields"));
     EXPECT_THAT(openOrderLine(clerk, "PTOP-03-0001", Request::remove).message().text, HasSubstr("locked"));
 
-    execute("update DBA.PSTransHdr set PS_ = 'S' where TrNo = 'PTOP-03-0001'");
+    execute("set local session_replication_role = replica; update DBA.PSTransHdr set PS_ = 'S' where TrNo = "
+            "'PTOP-03-0001'");
     ASSERT_EQ(ask("select sum(a.Approved) from DBA.PSTransHdrApproval a join DBA.PSTransHdr using (SiteID, Sys)"
                   " where TrNo = 'PTOP-03-0001'")
                   .asInt(),

@@ -1,0 +1,149 @@
+// An ordinary login at a SQL prompt tries the ways round the server's rules. The front doors are tried in
+// tests/database.
+#include "database/server_rules.h"
+#include "hardship/documents.h"
+#include "platform/data/private_cluster.h"
+
+namespace qarvo {
+namespace {
+
+using testing::HasSubstr;
+
+/// "where" for the rows of a document.
+std::string of(const std::string& number)
+{
+    const bool isOrder = number.substr(0, number.find('-')).find('O') != std::string::npos;
+    return std::string(" where Sys = (select Sys from DBA.") + (isOrder ? "PSTransHdr" : "INTransHdr") +
+           " where TrNo = '" + number + "') ";
+}
+
+/// Runs a statement from inside a trigger of the user's own, as the server's own follow-ups are run.
+std::string fromATrigger(const std::string& statement)
+{
+    return "create temp table bait (); create function pg_temp.spring() returns trigger language plpgsql as $$ begin " +
+           statement +
+           "; return null; end $$; create trigger spring after insert on bait execute function pg_temp.spring();"
+           "insert into bait default values";
+}
+
+/// Both in one statement, so that the second is done before the server has followed up the first.
+std::string atOnce(const std::string& first, const std::string& second)
+{
+    return "with first as (" + first + " returning 1) " + second + " and (select count(*) from first) > 0";
+}
+
+struct Trick {
+    std::string statements;
+    std::string refusal;
+    std::string login = "clerk";
+};
+
+const std::string newLine = "insert into DBA.INTransDtl (SiteID, Sys, LineNo, ItemID, QT, Qty, OrderLineNo) "
+                            "select SiteID, Sys, 1, 'BOLT', 1, 1, 1 from DBA.INTransHdr where TrNo = 'NEW'";
+
+std::string newTransferFor(const std::string& order)
+{
+    return "insert into DBA.INTransHdr (SiteID, TrNo, PeriodID, LocationID, LocationID2, InvoiceNo) "
+           "values ('PLANT1', 'NEW', 3, 'WH1', 'LINE1', '" +
+           order + "');";
+}
+
+const Trick tricks[] = {
+    // Borrowing the owner's privileges
+    {"create temp table gift (like DBA.INOpeningStock);"
+     "create trigger book after insert on gift referencing new table as new_rows "
+     "execute function DBA.OpeningStockInserted();"
+     "insert into gift values ('MOTOR', 'WH1', '', 3, 1000)",
+     "permission denied"},
+    {"create function pg_temp.promote() returns boolean language sql as "
+     "$$ update DBA.QZUser set AccessLevel = 3 returning true $$;"
+     "create domain pg_temp.text as pg_catalog.text check (current_user = session_user or pg_temp.promote());"
+     "do $$ begin perform DBA.DrawNumber('PTO', 3); exception when others then null; end $$;"
+     "select DBA.INGetNewTrNo('PTO', 3)",
+     ""},
+
+    // Passing for the server
+    {fromATrigger("update DBA.PSTransHdrApproval set Approved = 0" + of("PTO-03-0002")), "or a supervisor", "viewer"},
+    {fromATrigger("delete from DBA.INTransLot" + of("TTP-03-0002")), "Change the line instead"},
+    {"set role qarvo_user; update DBA.PSTransDtl set WO_ = 2" + of("PTO-03-0001"), "Only its movements"},
+    {"insert into DBA.PSTransDtl (SiteID, Sys, LineNo, ItemID, WO_) select SiteID, Sys, 9, 'BOLT', 2 "
+     "from DBA.PSTransHdr" +
+         of("PTO-03-0003"),
+     "Only its movements"},
+
+    // Values that no window sends
+    {"update DBA.INTransDtl set Qty = 'NaN'" + of("MTP-03-0002"), "check constraint"},
+    {"update DBA.INTransLot set QT = 'NaN'" + of("MRP-03-0002"), "check constraint"},
+    {"update DBA.PSTransDtl set QT = 'NaN'" + of("PTO-03-0003"), "check constraint"},
+    {"update DBA.PSTransDtl set Qty = -Qty" + of("PTOA-03-0001"), "cannot be negative"},
+    {"update DBA.PSTransDtl set PlanLinkKey = 9999" + of("PTO-03-0003"), "no planned material"},
+    {"update DBA.INTransDtl set Qty = 5" + of("MRP-03-0002"), ""},
+    {"update DBA.INTransDtl set TransCode = 0, InvUnitID = 'TON'" + of("MTP-03-0001"), ""},
+    {"insert into DBA.INTransHdr (SiteID, MfRet) values ('PLANT1', 7)", "check constraint"},
+    {"insert into DBA.QZAdditionalRemarks values ('PLANT1', 9999, 'PS', 1)", "no longer exists"},
+    {"insert into DBA.QZAdditionalRemarksDetail select SiteID, Sys, 99, 'PS', 1 from DBA.PSTransHdr" +
+         of("PTO-03-0003"),
+     "no longer exists"},
+    {"update DBA.INTransDtl set ItemID = 'RESIN', String1 = 'R-1'" + of("TRP-03-0002"), "not a tool"},
+    {"update DBA.INTransDtl set ItemID = 'SAW', QT = 1, Qty = 1" + of("MRP-03-0002"), "is a tool"},
+    {newTransferFor("PTO-03-0003") + newLine, "no approved order"},
+    {newTransferFor("PRO-03-0001") + newLine, "another kind"},
+
+    // Between a change and its follow-up
+    {"insert into DBA.MF_ToolsRefurbishDtl (SiteID, Sys, LineNo, ToolID, ToolNo, Life) "
+     "select SiteID, Sys, LineNo, 'DRILL', '001', 1 from DBA.MF_ToolsRefurbishDtl on conflict do nothing",
+     ""},
+    {atOnce("delete from DBA.INTransDtl" + of("MTP-03-0002"), "delete from DBA.INTransHdr" + of("MTP-03-0002")),
+     "is being changed"},
+    {atOnce("delete from DBA.INTransLot" + of("MRP-03-0002"), "delete from DBA.INTransHdr" + of("MRP-03-0002")),
+     "is being changed"},
+    {"update DBA.PSTransHdr set TrType = 'PTO'" + of("PTOA-03-0001") +
+         "; do $$ declare document integer := (select Sys from DBA.PSTransHdr where TrNo = 'PTOA-03-0001'); begin "
+         "call DBA.PSCreate_PSTransHdr_Approval('PLANT1', document, 'PTO', 0); end $$;" +
+         atOnce("update DBA.PSTransHdrApproval set Approved = 1" + of("PTOA-03-0001"),
+                "update DBA.PSTransHdr set TrType = 'PTOA'" + of("PTOA-03-0001")),
+     "needs other approvers"},
+
+    // Working from an old snapshot
+    {"set transaction isolation level repeatable read; update DBA.INTransDtl set Qty = 1" + of("MTP-03-0002"),
+     "read committed"},
+    {"set transaction isolation level serializable; update DBA.PSTransHdrApproval set Approved = 0" + of("PTO-03-0001"),
+     "read committed"},
+};
+
+using PlainSql = ServerTest;
+
+TEST_F(PlainSql, NoTrickChangesAnything)
+{
+    const std::string masterData = "select md5((select string_agg(u::text, '' order by u) from DBA.QZUser u) ||"
+                                   "           (select string_agg(t::text, '' order by t) from DBA.MF_ToolDtl t) ||"
+                                   "           (select string_agg(b::text, '' order by b) from DBA.INStockBalance b))";
+    for (const Trick& trick : tricks) {
+        SCOPED_TRACE(trick.statements);
+        const Value documents = ask(fingerprintOfDocuments);
+        const Value masters = ask(masterData);
+        const SqlResult result = Connection(database.as(trick.login)).executeScript(trick.statements);
+        if (trick.refusal.empty())
+            EXPECT_FALSE(result.error) << result.error->text;
+        else
+            EXPECT_THAT(result.error ? result.error->text : "accepted", HasSubstr(trick.refusal));
+        EXPECT_EQ(ask(fingerprintOfDocuments), documents);
+        EXPECT_EQ(ask(masterData), masters);
+    }
+}
+
+// A copy of a database does not inherit who may do what with it, so the tricks above had temporary objects to help.
+TEST_F(PlainSql, CannotDefineAnything)
+{
+    EXPECT_EQ(table("select has_database_privilege('clerk', $1, 'temporary, create')", {PrivateCluster::databaseName}),
+              "0");
+}
+
+TEST_F(PlainSql, ASignatureDoesNotFollowAnOrderToAnotherPlace)
+{
+    Prompt(database.as("clerk")).run("update DBA.PSTransHdr set DestinationLocID = 'LINE1'" + of("PTOP-03-0001"));
+    EXPECT_EQ(table("select sum(Approved) from DBA.PSTransHdrApproval" + of("PTOP-03-0001")), "0");
+}
+
+} // namespace
+} // namespace qarvo
