@@ -14,15 +14,23 @@ bool contains(const Record::Fields& fields, const Field& wanted)
     return std::any_of(fields.begin(), fields.end(), [&](const Field& field) { return &field == &wanted; });
 }
 
+bool refuseAsDeleted(const std::string& table)
+{
+    Database::current().fail(
+        {.text = "This record has been deleted by another user.", .state = "P0001", .table = table});
+    return false;
+}
+
 } // namespace
 
-Record::Record(std::string table, std::string prefix)
-    : table_(std::move(table)), prefix_(std::move(prefix)), stored_(std::make_shared<std::vector<Value>>())
+Record::Record(std::string table, std::string prefix, std::string headerTable)
+    : table_(std::move(table)), prefix_(std::move(prefix)), headerTable_(std::move(headerTable)),
+      stored_(std::make_shared<std::vector<Value>>())
 {
 }
 
 Record::Record(const Record& other)
-    : table_(other.table_), prefix_(other.prefix_), offsets_(other.offsets_),
+    : table_(other.table_), prefix_(other.prefix_), headerTable_(other.headerTable_), offsets_(other.offsets_),
       stored_(std::make_shared<std::vector<Value>>(*other.stored_))
 {
 }
@@ -33,6 +41,7 @@ Record& Record::operator=(const Record& other)
     if (this != &other) {
         table_ = other.table_;
         prefix_ = other.prefix_;
+        headerTable_ = other.headerTable_;
         *stored_ = *other.stored_;
     }
     return *this;
@@ -148,7 +157,18 @@ Sql Record::keyCondition(const Parameters& key) const
 
 Found Record::read(const Sql& query)
 {
-    const auto rows = Database::current().execute(query.text, query.parameters, table_);
+    return take(Database::current().execute(query.text, query.parameters, table_));
+}
+
+Found Record::readAgain(const std::string& locking)
+{
+    const Sql query = selectByKey(key());
+    const auto rows = Database::current().execute(query.text + locking, query.parameters, table_);
+    return rows ? take(rows) : Found(std::nullopt);
+}
+
+Found Record::take(const std::optional<Rows>& rows)
+{
     if (rows && rows->count() > 0)
         load(*rows, 0);
     else
@@ -156,12 +176,10 @@ Found Record::read(const Sql& query)
     return Found(rows ? std::optional(rows->count() > 0) : std::nullopt);
 }
 
-Found Record::fetchByKey(const Parameters& key, bool locked)
+Sql Record::selectByKey(const Parameters& key) const
 {
     Sql query{"select " + columnList() + " from " + source() + " where "};
-    query += keyCondition(key);
-    query.text += locked ? " for no key update" : "";
-    return read(query);
+    return query += keyCondition(key);
 }
 
 Found Record::fetchBy(const std::vector<Match>& matches)
@@ -185,6 +203,16 @@ Found Record::fetchWhere(const Sql& condition, const std::string& order)
     return read(query);
 }
 
+/// The server would lock the line and then its header, and so meet head-on whoever saves or deletes the document.
+Sql Record::rowToChange() const
+{
+    Sql condition = keyCondition(key());
+    if (!headerTable_.empty())
+        condition.text +=
+            " and (select true from DBA." + headerTable_ + " where SiteID = $1 and Sys = $2 for no key update)";
+    return condition;
+}
+
 bool Record::changeRow(Sql statement)
 {
     Database& database = Database::current();
@@ -192,10 +220,8 @@ bool Record::changeRow(Sql statement)
     const auto rows = database.execute(statement.text, statement.parameters, table_);
     if (!rows)
         return false;
-    if (rows->count() == 0) {
-        database.fail({.text = "This record has been deleted by another user.", .state = "P0001", .table = table_});
-        return false;
-    }
+    if (rows->count() == 0)
+        return refuseAsDeleted(table_);
     database.onRollback([stored = stored_, before = *stored_] { *stored = before; });
     load(*rows, 0);
     return true;
@@ -220,11 +246,13 @@ bool Record::update(const Fields& fields)
 {
     if (fields.empty())
         return true;
+    if (!isStored())
+        return refuseAsDeleted(table_);
     Sql statement{"update " + source() + " set "};
     for (const Field& field : fields)
         statement += {std::string(statement.parameters.empty() ? "" : ", ") + field.name() + " = $1", {field}};
     statement.text += " where ";
-    return changeRow(statement += keyCondition(key()));
+    return changeRow(statement += rowToChange());
 }
 
 bool Record::writeRow()
@@ -251,7 +279,7 @@ bool Record::writeOnly(const Fields& fields)
 bool Record::deleteRow()
 {
     Sql statement{"delete from " + source() + " where "};
-    if (!changeRow(statement += keyCondition(key())))
+    if (!changeRow(statement += rowToChange()))
         return false;
     stored_->clear();
     return true;

@@ -7,7 +7,8 @@
 
 namespace qarvo {
 
-/// How a fetch ended. It is true only if the row was found; otherwise the record has been cleared.
+/// How a fetch ended. It is true only if the row was found; otherwise the record has been cleared,
+/// but for a refetch that failed.
 class Found {
 public:
     explicit Found(std::optional<bool> found) : found_(found) {}
@@ -35,16 +36,16 @@ public:
     template <class... Key>
     Found fetch(const Key&... key)
     {
-        return fetchByKey({Value(key)...}, false);
+        return read(selectByKey({Value(key)...}));
     }
     /// Reads the first row, by key, in which the fields have these values.
     Found fetchBy(const std::vector<Match>& matches);
     /// Reads the first row that meets a condition, in which the table goes by its prefix; by key unless told otherwise.
     Found fetchWhere(const Sql& condition, const std::string& order = {});
-    /// Reads this row again; changes that were not written are lost.
-    Found refetch() { return fetchByKey(key(), false); }
+    /// Reads this row again; changes that were not written are lost. If that fails, the record stays as it is.
+    Found refetch() { return readAgain({}); }
     /// The same, and keeps others from changing the row until the transaction ends.
-    Found refetchLocked() { return fetchByKey(key(), true); }
+    Found refetchLocked() { return readAgain(" for no key update"); }
 
     /// Inserts the fields that are not empty, and reads back what the server made of the row.
     [[nodiscard]] bool addRow();
@@ -82,7 +83,8 @@ public:
     void load(const Rows& rows, int row, int firstColumn = 0);
 
 protected:
-    Record(std::string table, std::string prefix);
+    /// The key of a line or lot begins with that of its document, a row of `headerTable`.
+    Record(std::string table, std::string prefix, std::string headerTable = {});
     Record(const Record& other);
     Record& operator=(const Record& other);
     ~Record() = default;
@@ -90,8 +92,11 @@ protected:
 private:
     friend class Field;
 
-    Found fetchByKey(const Parameters& key, bool locked);
+    [[nodiscard]] Sql selectByKey(const Parameters& key) const;
     Found read(const Sql& query);
+    Found readAgain(const std::string& locking);
+    Found take(const std::optional<Rows>& rows);
+    [[nodiscard]] Sql rowToChange() const;
     [[nodiscard]] Sql keyCondition(const Parameters& key) const;
     [[nodiscard]] bool isChanged(std::size_t index) const;
     [[nodiscard]] Fields changedFields() const;
@@ -100,6 +105,7 @@ private:
 
     std::string table_;
     std::string prefix_;
+    std::string headerTable_;
     std::vector<std::ptrdiff_t> offsets_;
     /// Shared only with an open transaction, which puts the old values back if it is rolled back.
     std::shared_ptr<std::vector<Value>> stored_;

@@ -49,7 +49,7 @@ struct DocumentHeader : Record {
 
 /// The columns that the lines of orders and of movements have in common.
 struct DocumentLine : Record {
-    DocumentLine(const char* table, const char* prefix) : Record(table, prefix) {}
+    DocumentLine(const char* table, const char* prefix, const char* headerTable) : Record(table, prefix, headerTable) {}
 
     TextField SiteID{this, "SiteID", 10, Role::key};
     IntField Sys{this, "Sys", Role::key};

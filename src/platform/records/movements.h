@@ -31,7 +31,7 @@ struct INTransHdr : DocumentHeader {
 
 /// A line of a movement. It counts in stock from the moment it is stored, and the server prices it.
 struct INTransDtl : DocumentLine {
-    INTransDtl() : DocumentLine("INTransDtl", "INT2") {}
+    INTransDtl() : DocumentLine("INTransDtl", "INT2", "INTransHdr") {}
 
     TextField LocationID2{this, "LocationID2", 10};
     TextField ProjectID{this, "ProjectID", 10};
@@ -57,7 +57,7 @@ struct INTransDtl : DocumentLine {
 /// A lot of a line. The server stores the total of a material line's lots as that line's quantity,
 /// and writes a tool line's lot itself.
 struct INTransLot : Record {
-    INTransLot() : Record("INTransLot", "INTL") {}
+    INTransLot() : Record("INTransLot", "INTL", "INTransHdr") {}
 
     TextField SiteID{this, "SiteID", 10, Role::key};
     IntField Sys{this, "Sys", Role::key};

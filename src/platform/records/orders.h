@@ -29,7 +29,7 @@ struct PSTransHdr : DocumentHeader {
 
 /// A line of an order.
 struct PSTransDtl : DocumentLine {
-    PSTransDtl() : DocumentLine("PSTransDtl", "PST") {}
+    PSTransDtl() : DocumentLine("PSTransDtl", "PST", "PSTransHdr") {}
 
     IntField Qty2LockRef{this, "Qty2LockRef", Role::serverKept};
     IntField WO_{this, "WO_"};                 ///< 0 open, 1 written off, 2 fully moved

@@ -54,7 +54,7 @@ struct MF_ToolsRefurbishHdr : Record {
 
 /// A refurbished unit. Storing the line gives the unit its Life back.
 struct MF_ToolsRefurbishDtl : Record {
-    MF_ToolsRefurbishDtl() : Record("MF_ToolsRefurbishDtl", "MFTR2") {}
+    MF_ToolsRefurbishDtl() : Record("MF_ToolsRefurbishDtl", "MFTR2", "MF_ToolsRefurbishHdr") {}
 
     TextField SiteID{this, "SiteID", 10, Role::key};
     IntField Sys{this, "Sys", Role::key};

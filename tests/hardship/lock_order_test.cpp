@@ -1,0 +1,53 @@
+#include "database/server_rules.h"
+#include "hardship/all_lists.h"
+#include "hardship/patient_clerk.h"
+
+namespace qarvo {
+namespace {
+
+using LockOrder = ServerTest;
+
+// A colleague has the header and will want its rows next. Had the window taken its row first, each would wait for the
+// other.
+TEST_F(LockOrder, AWindowWaitsForTheHeaderBeforeItTakesARowOfTheDocument)
+{
+    const struct {
+        void (*list)();
+        std::string number;
+        std::vector<Step> steps;
+        std::string button;
+        std::string headers, rows;
+    } cases[] = {
+        {tTransferOrder, "PTO-03-0003", {{"Lines"}, {"Qty", "7"}}, "OK", "PSTransHdr", "PSTransDtl"},
+        {tTransferMaterialtoProd, "MTP-03-0002", {{"Lines"}, {"Quantity", "7"}}, "OK", "INTransHdr", "INTransDtl"},
+        {tReturnMaterialtoWH,
+         "MRP-03-0002",
+         {{"Lines"}, {"Edit"}, {"Quantity", "1"}},
+         "OK",
+         "INTransHdr",
+         "INTransLot"},
+        {tReturnOrder, "PRO-03-0001", {}, "Unapprove", "PSTransHdr", "PSTransHdrApproval"},
+    };
+    for (const auto& race : cases) {
+        SCOPED_TRACE(race.number);
+        Clerk signedIn(database.as("clerk"));
+        PatientClerk clerk(signedIn.open(race.list));
+        clerk.take({{"Documents", race.number}, {"Documents"}});
+        clerk.take(race.steps);
+
+        Prompt colleague(database.asOwner());
+        colleague.run("begin");
+        const std::string sys =
+            colleague.run("select Sys from DBA." + race.headers + " where TrNo = $1 for update", {race.number});
+        auto messages = startWaiting([&] {
+            clerk.take({{race.button}});
+            return clerk.messages;
+        });
+        EXPECT_EQ(colleague.refusal("select from DBA." + race.rows + " where Sys = $1 for update nowait", {sys}), "");
+        colleague.run("commit");
+        EXPECT_EQ(messages.get(), "");
+    }
+}
+
+} // namespace
+} // namespace qarvo
