@@ -1,6 +1,7 @@
 // How a window manager turns the user's keys and clicks into events.
 #include "platform/classes/list_browse.h"
 #include "platform/classes/window_manager.h"
+#include "platform/data/database.h"
 
 #include <algorithm>
 
@@ -168,7 +169,8 @@ void WindowManager::takeKeyPress(const Input& input)
 
 void WindowManager::cancel()
 {
-    if (cancelButton_)
+    // A form that insists on OK cannot have it without a server.
+    if (cancelButton_ && !Database::current().hasLostServer())
         press(*cancelButton_);
     else
         takeCancel();

@@ -11,6 +11,9 @@ namespace {
 
 const SqlError numberTooLarge{.text = "A number is too large to be stored.", .state = "P0001"};
 
+const SqlError deadlock{.text = "Another user was changing the same records. Nothing was changed; please try again.",
+                        .state = "P0001"};
+
 std::string withoutLineEnd(const char* text)
 {
     std::string line = text ? text : "";
@@ -109,7 +112,9 @@ std::optional<SqlError> Connection::open()
     PQsetNoticeProcessor(
         connection_, [](void*, const char*) {}, nullptr);
     // Compiling a statement to machine code takes longer than any of ours runs.
-    return take(PQexec(connection_, "set datestyle = 'ISO'; set jit = off")).error;
+    return take(PQexec(connection_,
+                       "set datestyle = 'ISO'; set default_transaction_isolation = 'read committed'; set jit = off"))
+        .error;
 }
 
 SqlResult Connection::take(pg_result* result)
@@ -119,15 +124,14 @@ SqlResult Connection::take(pg_result* result)
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
         return {std::move(rows), std::nullopt};
 
-    if (PQstatus(connection_) != CONNECTION_OK) {
+    // An error without a code is libpq's own, which may not have noticed yet that the server has gone.
+    if (PQstatus(connection_) != CONNECTION_OK || !PQresultErrorField(result, PG_DIAG_SQLSTATE)) {
         close();
         return {{}, SqlError{.text = "The connection to the database was lost.", .state = "08006"}};
     }
     SqlError error{.text = withoutLineEnd(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)),
                    .state = withoutLineEnd(PQresultErrorField(result, PG_DIAG_SQLSTATE))};
-    if (error.text.empty())
-        error.text = withoutLineEnd(PQerrorMessage(connection_));
-    return {{}, error.state == "22003" ? numberTooLarge : error};
+    return {{}, error.state == "22003" ? numberTooLarge : error.state == "40P01" ? deadlock : error};
 }
 
 SqlResult Connection::execute(const std::string& statement, const Parameters& parameters)

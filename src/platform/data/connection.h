@@ -70,6 +70,7 @@ public:
 
     /// Connects, unless it is connected. Statements do so by themselves.
     [[nodiscard]] std::optional<SqlError> open();
+    [[nodiscard]] bool isOpen() const { return connection_ != nullptr; }
     /// Runs one statement, which is prepared the first time this connection sees it.
     SqlResult execute(const std::string& statement, const Parameters& parameters = {});
     /// Runs any number of statements without parameters; as one transaction, unless they say otherwise.

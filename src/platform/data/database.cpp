@@ -42,6 +42,8 @@ std::optional<Rows> Database::execute(const std::string& statement, const Parame
 
     if (!result.error)
         return std::move(result.rows);
+    if (result.error->state == "08001")
+        result.error->text.insert(0, "There is no connection to the database.||");
     result.error->table = table;
     result.error->plainLead = plainLead;
     fail(*result.error);

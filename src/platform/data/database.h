@@ -40,6 +40,7 @@ public:
     /// Runs `undo` if the open transaction is rolled back.
     void onRollback(std::function<void()> undo);
 
+    [[nodiscard]] bool hasLostServer() const { return usage_.statements > 0 && !connection_.isOpen(); }
     [[nodiscard]] long long failureCount() const { return failureCount_; }
     [[nodiscard]] const Usage& usage() const { return usage_; }
 
