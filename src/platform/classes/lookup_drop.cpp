@@ -16,6 +16,7 @@ void LookupDrop::refresh()
     loaded_ = std::move(query);
     const Rows rows = sql::rows(loaded_.text, loaded_.parameters).value_or(Rows{});
     std::vector<Drop::Choice> choices;
+    choices.reserve(rows.count());
     for (int row = 0; row < rows.count(); ++row)
         choices.push_back({std::string(rows.text(row, 0)), std::string(rows.text(row, rows.columnCount() - 1))});
     drop_.setChoices(std::move(choices));
