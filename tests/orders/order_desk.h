@@ -23,10 +23,10 @@ struct DemoOrders {
     [[nodiscard]] std::string voided() const { return type + "-03-0004"; }
 };
 
-const DemoOrders transferOrders{fTransferOrder, "FTransferOrder", "PTO", "WH1", "LINE1", "BOLT"};
-const DemoOrders returnOrders{fReturnOrder, "FReturnOrder", "PRO", "LINE1", "WH1", "BOLT"};
-const DemoOrders toolTransferOrders{fTransferOrderTools, "FTransferOrderTools", "TTO", "TOOLCRIB", "CELL1", "SAW"};
-const DemoOrders toolReturnOrders{fReturnOrderTools, "FReturnOrderTools", "TRO", "CELL1", "TOOLCRIB", "SAW"};
+const DemoOrders transferOrderForm{fTransferOrder, "FTransferOrder", "PTO", "WH1", "LINE1", "BOLT"};
+const DemoOrders returnOrderForm{fReturnOrder, "FReturnOrder", "PRO", "LINE1", "WH1", "BOLT"};
+const DemoOrders toolTransferOrderForm{fTransferOrderTools, "FTransferOrderTools", "TTO", "TOOLCRIB", "CELL1", "SAW"};
+const DemoOrders toolReturnOrderForm{fReturnOrderTools, "FReturnOrderTools", "TRO", "CELL1", "TOOLCRIB", "SAW"};
 
 /// A clerk at the header form of an order.
 class OrderDesk : public WindowTest {
