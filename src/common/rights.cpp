@@ -6,7 +6,7 @@
 namespace qarvo {
 
 Rights::Rights(WindowManager& manager, std::string accessKeyList, std::string procedure)
-    : procedure_(procedure.empty() ? manager.procedure() : std::move(procedure)),
+    : procedure_(procedure.empty() ? std::string(manager.procedure()) : std::move(procedure)),
       accessKeyList_(std::move(accessKeyList)), names_(split(accessKeyList_, '|'))
 {
     constexpr std::size_t namesInAList = 32;
