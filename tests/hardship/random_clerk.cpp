@@ -124,7 +124,8 @@ Input hit(Key key, std::optional<std::string> typed = {})
 
 int RandomClerk::visitAList(int mostActions)
 {
-    workshop_ = &oneOf(workshops);
+    // In turn, so that a short run sees them all, and clerks who start together keep meeting.
+    workshop_ = &workshops[visits_++ % workshops.size()];
     route_ = &oneOf(workshop_->routes);
     carelessness_ = oneOf<int>({2, 5, 10, 20, 50});
     errands_.clear();
@@ -259,11 +260,13 @@ std::optional<Input> RandomClerk::carryOut(const WindowView& window, Errand& err
         return window.focus == id ? fillIn(window, id) : std::nullopt;
     if (step.verb == Step::press || !control.list)
         return Input{.action = Action::press, .control = id};
-    return Input{.action = step.verb == Step::openRow ? Action::activateRow : Action::selectRow,
-                 .control = id,
-                 .index = step.verb == Step::openRow && step.control == "Documents"
-                              ? control.list->selected
-                              : below(std::ssize(*control.list->rows))};
+    int row = below(std::ssize(*control.list->rows));
+    if (step.control == "Documents" && step.verb == Step::openRow)
+        row = control.list->selected;
+    else if (step.control == "Documents" && chance(50)) // the newest, which a colleague may still have open
+        row = static_cast<int>(control.list->rows->size()) - 1;
+    return Input{
+        .action = step.verb == Step::openRow ? Action::activateRow : Action::selectRow, .control = id, .index = row};
 }
 
 std::optional<Input> RandomClerk::fillIn(const WindowView& window, ControlId id)

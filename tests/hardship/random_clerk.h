@@ -62,6 +62,7 @@ private:
 
     ConnectionSettings user_;
     std::mt19937 random_;
+    std::size_t visits_ = 0;
     const Workshop* workshop_ = nullptr;
     const Route* route_ = nullptr;
     int carelessness_ = 0; ///< the percentage of actions that follow no errand

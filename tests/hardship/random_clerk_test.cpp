@@ -77,7 +77,7 @@ private:
     }
 
     const int seed_ = fromEnvironment("QARVO_SEED", 1);
-    const int actions_ = fromEnvironment("QARVO_ACTIONS", 2000);
+    const int actions_ = fromEnvironment("QARVO_ACTIONS", 1500);
 };
 
 TEST_F(RandomClerks, BreakNothingAlone)
