@@ -20,6 +20,10 @@ $$;
 
 create or replace function DBA.PriceOrderLine() returns trigger language plpgsql as $$
 begin
+    perform from DBA.PSTransHdr where (SiteID, Sys) = (new.SiteID, new.Sys) for key share;
+    if not found then
+        raise exception 'The document no longer exists. Another user has deleted it.';
+    end if;
     new.OrderNo := nullif(new.OrderNo, '');
     select new.Qty * StdCost into new.Amount from DBA.INItem where ItemID = new.ItemID;
     if not found then

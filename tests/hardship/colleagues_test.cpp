@@ -49,5 +49,17 @@ TEST_F(LockOrder, AWindowWaitsForTheHeaderBeforeItTakesARowOfTheDocument)
     }
 }
 
+using DeletedMeanwhile = DatabaseTest;
+
+TEST_F(DeletedMeanwhile, AnOrderSaysSoToItsNewLine)
+{
+    Clerk signedIn(database.as("clerk"));
+    PatientClerk clerk(signedIn.open(tReturnOrder));
+    clerk.take({{"Documents", "PRO-03-0003"}, {"Documents"}, {"Insert"}, {"Item ID", "BOLT"}, {"Qty", "1"}});
+    execute("delete from DBA.PSTransHdr where TrNo = 'PRO-03-0003'");
+    clerk.take({{"OK"}});
+    EXPECT_EQ(clerk.messages, "Warning: The document no longer exists. Another user has deleted it.\n");
+}
+
 } // namespace
 } // namespace qarvo
