@@ -49,6 +49,21 @@ TEST_F(LockOrder, AWindowWaitsForTheHeaderBeforeItTakesARowOfTheDocument)
     }
 }
 
+TEST_F(LockOrder, ARemarkGetsItsNumberAfterAColleagues)
+{
+    Clerk signedIn(database.as("clerk"));
+    Desk desk = signedIn.open(tReturnOrder).selectRow("No", "PRO-03-0003").key(Key::enter);
+    desk.press("ADD").type("Remarks", "Mine");
+
+    Prompt colleague(database.as("approver1"));
+    colleague.run("begin");
+    colleague.run("insert into DBA.QZAdditionalRemarks select SiteID, Sys, 'PS', 1, 'His' "
+                  "from DBA.PSTransHdr where TrNo = 'PRO-03-0003'");
+    afterWaitingFor(colleague, [&] { return desk.press("OK").title(); });
+    EXPECT_EQ(table("select Number, Remarks from DBA.QZAdditionalRemarks where Remarks in ('Mine', 'His') order by 1"),
+              "1 His, 2 Mine");
+}
+
 using DeletedMeanwhile = DatabaseTest;
 
 TEST_F(DeletedMeanwhile, AnOrderSaysSoToItsNewLine)

@@ -15,6 +15,11 @@ struct RemarkWindow : Window {
     RemarkWindow() : Window("Additional Remarks") { layout(Column{Form{number, text}, Row{stretch, ok, cancel}}); }
 };
 
+bool lockDocument(const HostContext& owner)
+{
+    return sql::run("select DBA.LockDocument($1, $2, $3)", {owner.app, owner.siteID, owner.sys});
+}
+
 class RemarkForm final : public UpdateForm {
 public:
     RemarkForm(std::string procedure, const RemarkTable& remarks)
@@ -37,7 +42,7 @@ private:
     bool primeUpdate() override { return drawNumber(); }
 
     /// A colleague may have taken the number while the text was being typed.
-    bool save() override { return (!isInserting() || drawNumber()) && UpdateForm::save(); }
+    bool save() override { return (!isInserting() || (lockDocument(host()) && drawNumber())) && UpdateForm::save(); }
 
     bool drawNumber()
     {
