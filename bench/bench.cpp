@@ -168,7 +168,9 @@ void compareCompanies(const std::string& subject, const std::function<Round(Comp
 {
     // The server may change a statement's plan after its fifth run, and a day's work is done with the later plan.
     constexpr int warmUpRounds = 6;
-    constexpr int timedRounds = 12;
+    // A short round is repeated more often, or one busy moment of the machine would spoil them all.
+    constexpr int leastRounds = 12;
+    constexpr double leastMilliseconds = 1500;
 
     Clerk ofSmall(setting().small.asClerk());
     Clerk ofLarge(setting().large.asClerk());
@@ -176,11 +178,16 @@ void compareCompanies(const std::string& subject, const std::function<Round(Comp
     const Round inLarge = prepare(setting().large, ofLarge);
     StepTimes small;
     StepTimes large;
-    for (int round = -warmUpRounds; round < timedRounds; ++round) {
-        if (round == 0)
+    double spent = 0;
+    for (int round = -warmUpRounds; round < leastRounds || spent < leastMilliseconds; ++round) {
+        if (round == 0) {
             small = large = {};
-        inSmall(small);
-        inLarge(large);
+            spent = 0;
+        }
+        spent += millisecondsOf([&] {
+            inSmall(small);
+            inLarge(large);
+        });
         if (testing::Test::HasFailure())
             return;
     }
