@@ -82,6 +82,24 @@ TEST_F(ListBrowsing, AReloadKeepsTheRowOrElseItsPlace)
     EXPECT_EQ(list.key(Key::home).selected("No"), "1");
 }
 
+TEST_F(ListBrowsing, AReloadFollowsARowThatNowSortsElsewhere)
+{
+    Desk list = open();
+    list.clickHeader("Label").selectRow("No", "5");
+    for (const char* label : {"CR-400x", "CR-650x", "CR-002x"}) {
+        execute("update DBA.Crate set Label = $1 where No = 5", {label});
+        EXPECT_EQ(list.key(Key::refresh).selected("Label"), label);
+    }
+}
+
+TEST_F(ListBrowsing, BlanksThatEndAStoredTextDoNotRepeatItsRow)
+{
+    execute("delete from DBA.Crate where No > 70; update DBA.Crate set Label = Label || '  '");
+    Desk list = open();
+    list.clickHeader("Label").key(Key::pageDown, 60);
+    EXPECT_EQ(list.column("No"), numbersBy("Label"));
+}
+
 TEST_F(ListBrowsing, TheLocatorSearchesTheSortColumnOrElseTheText)
 {
     Desk list = open();

@@ -206,11 +206,26 @@ void ListBrowse::reload()
         return;
     const std::optional<Row> selected = selectedRow() ? std::optional(*selectedRow()) : std::nullopt;
     if (selected && (view_.moreBefore || view_.selected >= static_cast<int>(pageRows)))
-        return loadAround(*selected);
-    loadEnd(Direction::forward, pageRows);
-    const auto same = std::find_if(rows_.begin(), rows_.end(),
-                                   [&](const Row& row) { return selected && pager_->isSameRow(row, *selected); });
-    select(same == rows_.end() ? view_.selected : static_cast<int>(same - rows_.begin()));
+        loadAround(*selected);
+    else
+        loadEnd(Direction::forward, pageRows);
+    if (selected)
+        selectAgain(*selected);
+    else
+        select(view_.selected);
+}
+
+/// A new sort value, or new rows before it, may have taken the row out of the stretch that is loaded.
+void ListBrowse::selectAgain(const Row& earlier)
+{
+    const auto same =
+        std::find_if(rows_.begin(), rows_.end(), [&](const Row& row) { return pager_->isSameRow(row, earlier); });
+    if (same != rows_.end())
+        return select(static_cast<int>(same - rows_.begin()));
+    const bool allAreLoaded = !view_.moreBefore && !view_.moreAfter;
+    if (const std::optional<Row> moved = allAreLoaded ? std::nullopt : pager_->find(pager_->hasKeyOf(earlier)))
+        return loadAround(*moved);
+    select(view_.selected);
 }
 
 void ListBrowse::reloadAt(const Sql& condition)

@@ -102,6 +102,7 @@ private:
     void loadAround(const Row& row);
     void extend(Direction direction);
     void reloadAt(const Sql& condition);
+    void selectAgain(const Row& earlier);
     void restart();
     void select(int index);
     void moveBy(int distance);

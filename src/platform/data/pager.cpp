@@ -1,5 +1,6 @@
 #include "platform/data/pager.h"
 
+#include "platform/data/conditions.h"
 #include "platform/data/database.h"
 #include "platform/runtime/text.h"
 
@@ -7,6 +8,16 @@
 #include <cassert>
 
 namespace qarvo {
+namespace {
+
+/// A parameter loses its trailing blanks, but another module may have stored some, and the server sorts by them.
+Sql exactly(std::string_view stored)
+{
+    const std::size_t blanks = stored.size() - withoutTrailingBlanks(stored).size();
+    return blanks == 0 ? Sql{"$1", {stored}} : Sql{"$1 || repeat(' ', $2)", {stored, blanks}};
+}
+
+} // namespace
 
 Pager::Pager(Record& from, std::vector<Join> joins) : from_(from), joins_(std::move(joins))
 {
@@ -40,7 +51,8 @@ Sql Pager::comparison(const Record::Fields& fields, const char* relation, const 
     std::vector<std::string> names;
     Sql values;
     for (const Field& field : fields) {
-        values += {names.empty() ? "$1" : ", $1", {row.page.text(row.index, columnOf(field))}};
+        values.text += names.empty() ? "" : ", ";
+        values += exactly(row.page.text(row.index, columnOf(field)));
         names.push_back(field.qualifiedName());
     }
     return {"(" + join(names, ", ") + ") " + relation + " (" + values.text + ")", values.parameters};
@@ -124,8 +136,13 @@ Sql Pager::hasCurrentKey() const
 {
     Sql condition;
     for (const Field& field : from_.keyFields())
-        condition = condition && Sql{field.qualifiedName() + " = $1", {field}};
+        condition = condition && is(field, field);
     return condition;
+}
+
+Sql Pager::hasKeyOf(const Row& row) const
+{
+    return comparison(from_.keyFields(), "=", row);
 }
 
 void Pager::load(const Row* row) const

@@ -38,6 +38,7 @@ public:
     [[nodiscard]] bool isSameRow(const Row& a, const Row& b) const;
     /// That a row has the key that the first record has now.
     [[nodiscard]] Sql hasCurrentKey() const;
+    [[nodiscard]] Sql hasKeyOf(const Row& row) const;
     /// Puts a row into the records; without one, clears them.
     void load(const Row* row) const;
 
