@@ -1,3 +1,4 @@
+#include "platform/classes/lookup_drop.h"
 #include "platform/classes/messages.h"
 #include "platform/classes/update_form.h"
 #include "platform/records/locations.h"
@@ -116,6 +117,30 @@ TEST_F(WindowRules, LiftingOneReasonNeverLiftsAnotherAndADisabledCancelStopsEsca
     });
     form.key(Key::escape).send({.action = Input::Action::close});
     EXPECT_TRUE(form.isOpen());
+}
+
+TEST_F(WindowRules, AnAmpersandInAPromptTakesNoAcceleratorAway)
+{
+    Desk form = open([](NoteForm& note) { note.window.date.setCaption("P&&O date:"); });
+    EXPECT_EQ(form.focus(), "P&O date");
+    EXPECT_FALSE(form.alt('o').isOpen());
+}
+
+TEST_F(WindowRules, RefreshFillsADropWhoseQueryHadFailed)
+{
+    execute("create table DBA.Shifts as select 'DAY' as Code");
+    Desk form = clerk.open([] {
+        struct ShiftWindow : Window {
+            Drop shift{"Shift:"};
+            ShiftWindow() { layout(shift); }
+        } window;
+        WindowManager manager("Shifts", window);
+        LookupDrop shifts(manager, window.shift, [] { return Sql{"select Code from DBA.Shifts"}; });
+        manager.run();
+    });
+    EXPECT_EQ(form.message().caption, "File Error");
+    execute("grant select on DBA.Shifts to public");
+    EXPECT_THAT(form.key(Key::refresh).choices("Shift"), testing::ElementsAre("DAY"));
 }
 
 TEST_F(WindowRules, OkBringsUpARequiredFieldOnAnotherTab)

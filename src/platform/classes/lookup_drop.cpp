@@ -22,4 +22,10 @@ void LookupDrop::refresh()
     drop_.setChoices(std::move(choices));
 }
 
+void LookupDrop::reset()
+{
+    loaded_ = {};
+    refresh();
+}
+
 } // namespace qarvo

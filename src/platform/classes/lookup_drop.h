@@ -18,7 +18,7 @@ public:
 private:
     void open() override { refresh(); }
     void afterEvents() override { refresh(); }
-    void reset() override { refresh(); }
+    void reset() override;
 
     Drop& drop_;
     std::function<Sql()> query_;

@@ -78,7 +78,7 @@ Outcome WindowManager::takePostedEvents()
     return outcome;
 }
 
-Outcome WindowManager::notify(const std::vector<Subscription>& subscriptions, const Event& event)
+Outcome WindowManager::notify(const Subscriptions& subscriptions, const Event& event)
 {
     for (const Subscription& subscription : subscriptions)
         if (subscription.event == event && subscription.handler() == Outcome::stop)

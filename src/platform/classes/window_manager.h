@@ -4,6 +4,7 @@
 #include "platform/runtime/input.h"
 #include "platform/runtime/window.h"
 
+#include <list>
 #include <type_traits>
 
 namespace qarvo {
@@ -157,6 +158,8 @@ private:
         Event event;
         std::function<Outcome()> handler;
     };
+    /// A list, because a handler may add another while it runs.
+    using Subscriptions = std::list<Subscription>;
 
     template <class Handler>
     static std::function<Outcome()> wrap(Handler handler)
@@ -177,7 +180,7 @@ private:
         return wrap([this, member] { return (static_cast<Derived*>(this)->*member)(); });
     }
 
-    static Outcome notify(const std::vector<Subscription>& subscriptions, const Event& event);
+    static Outcome notify(const Subscriptions& subscriptions, const Event& event);
 
     void open();
     void runEventLoop();
@@ -208,8 +211,8 @@ private:
     Button* cancelButton_ = nullptr;
     std::vector<WindowComponent*> components_;
     std::vector<ListBrowse*> lists_;
-    std::vector<Subscription> handlers_;
-    std::vector<Subscription> checks_;
+    Subscriptions handlers_;
+    Subscriptions checks_;
     std::vector<Event> posted_;
 };
 

@@ -74,10 +74,20 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
 
 std::string plainCaption(std::string_view caption)
 {
-    std::string plain(caption);
-    std::erase(plain, '&');
+    std::string plain;
+    for (std::size_t i = 0; i < caption.size(); ++i)
+        if (caption[i] != '&' || ++i < caption.size())
+            plain += caption[i];
     plain.erase(plain.find_last_not_of(" :") + 1);
     return std::string(trimmed(plain));
+}
+
+std::string_view acceleratorOf(std::string_view caption)
+{
+    for (std::size_t mark = caption.find('&'); mark != caption.npos; mark = caption.find('&', mark + 2))
+        if (const std::string_view marked = caption.substr(mark + 1, 1); marked != "&")
+            return marked;
+    return {};
 }
 
 } // namespace qarvo

@@ -21,5 +21,7 @@ namespace qarvo {
 
 /// A caption as one would say it: "&Manual Ref. :" is "Manual Ref.".
 [[nodiscard]] std::string plainCaption(std::string_view caption);
+/// The letter after "&", if there is one. "&&" is an ampersand, and marks nothing.
+[[nodiscard]] std::string_view acceleratorOf(std::string_view caption);
 
 } // namespace qarvo

@@ -126,10 +126,10 @@ std::vector<Control*> Window::withAccelerator(int character) const
     std::vector<Control*> found;
     if (character <= ' ' || character > '~')
         return found;
-    const std::string mark = upperCase(std::string{'&', static_cast<char>(character)});
+    const std::string letter(1, static_cast<char>(character));
     for (Control* candidate : controls_)
         if ((canTakeFocus(*candidate) || candidate->kind() == ControlKind::tab) && isInSight(*candidate) &&
-            upperCase(candidate->caption()).find(mark) != std::string::npos)
+            equalIgnoringCase(acceleratorOf(candidate->caption()), letter))
             found.push_back(candidate);
     return found;
 }
