@@ -85,12 +85,12 @@ void selectItemProduction()
          .key = &item.ItemID});
 }
 
-void choseItemProduction(unsigned char useBom, unsigned char option)
+void choseItemProduction(unsigned char useBom, unsigned char /*unused*/)
 {
     if (useBom == 1)
         selectItemProduction();
     else
-        selectItemProduction2(useBom, option);
+        selectItemProduction2();
 }
 
 } // namespace qarvo

@@ -15,7 +15,7 @@ void chooseItemProdPto(const std::string& orderNo, short operNo, short usePlan);
 
 /// The materials planned for the operation of the movement line in the buffers, and known at its from-location.
 void selectItemProduction();
-/// That picker if `useBom` is 1, else the general one.
-void choseItemProduction(unsigned char useBom, unsigned char option);
+/// That picker if `useBom` is 1, else the general one. The second parameter is only part of the exported name.
+void choseItemProduction(unsigned char useBom, unsigned char = 0);
 
 } // namespace qarvo

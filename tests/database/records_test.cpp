@@ -85,10 +85,10 @@ TEST_F(Catalog, EveryRecordMatchesItsTableOrView)
     check<INItemBalance, VINItemBalance, VStockInHand, INLot, VINLot, VMFLocationTrf>();
     check<PSTransHdrApproval, INTransHdrApproval, QZApprovalSet, QZApprovalSetDtl>();
     check<QZSite, QZEntity, QZPeriod, QZXRPeriod, QZXRate, QZProjects, QZDeliveryMtd>();
-    check<QZTrType, QZTrTypeUsers, MF_TrType, MF_TrTypeUsers, QZ_PrintButtonParameter>();
+    check<QZTrType, MF_TrType, QZ_PrintButtonParameter>();
     check<QZSetup, QZHeaderTransaction, QZDetailTransaction>();
     check<QZHeader1, QZHeader2, QZHeader3, QZHeader4, QZDetail1, QZDetail2, QZDetail3, QZDetail4>();
-    check<INItem, INUnitSetDtl, INSubstitute, INBaseComp1, INBaseComp2, INBaseComp3, INBaseComp4>();
+    check<INItem, INSubstitute, INBaseComp1, INBaseComp2, INBaseComp3, INBaseComp4>();
     check<INLocation, INWarehouse>();
     check<MF_OrderHdr, MF_OrderDtl, MF_OrderDtlMat, MF_OrderDtlTools, MF_WorkCenter>();
     check<VMFO2PTO_Outstanding, VMF_PRTransHdr, MF_PTOToProcess>();

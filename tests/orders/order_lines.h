@@ -17,8 +17,8 @@ inline Desk openOrderLine(Clerk& user, const std::string& number, Request reques
         order.fetchByNumber(number);
         buffer<PSTransDtl>().fetch(order.SiteID, order.Sys, lineNo);
         const bool isReturn = order.PS_ == "S";
-        const auto form = order.isForTools() ? (isReturn ? fReturnOrderToolsDtl : fTransferOrderToolsDtl)
-                                             : (isReturn ? fReturnOrderDtl : fTransferOrderDtl);
+        const auto form = order.InvDiscChanged == 1 ? (isReturn ? fReturnOrderToolsDtl : fTransferOrderToolsDtl)
+                                                    : (isReturn ? fReturnOrderDtl : fTransferOrderDtl);
         call(request, [form] { form(0, 0, 0, 0, 0); });
     });
 }

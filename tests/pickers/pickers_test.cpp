@@ -76,7 +76,7 @@ TEST_F(Pickers, EachOffersWhatItShouldAndNothingElse)
         {[] { selectMfLocationTrf(LocationChoice::production); },
          "Location ID",
          {"CELL1", "CELL2", "LINE1", "LINE2", "LINEBLOCK", "LINENEG"}},
-        {[] { selectMfInItemTransfrTool(1); }, "Item ID", {"DIE", "DRILL", "GAUGE", "SAW"}},
+        {selectMfInItemTransfrTool, "Item ID", {"DIE", "DRILL", "GAUGE", "SAW"}},
         {[] { tQzDetail(1); }, "Code", {"BLUE", "GREY"}},
     };
     for (const auto& [picker, column, rows] : cases) {
@@ -98,7 +98,7 @@ TEST_F(Pickers, EveryOneOfTheOthersHasRowsInTheDemo)
                                              tQzDeliveryMtd,
                                              [] { chooseItemProdPto("", 0, 0); },
                                              [] { choseItemProduction(0, 1); },
-                                             [] { selectProductionOrder(0, 0, ""); },
+                                             selectProductionOrder,
                                              [] { selectOperationNo("MO-1002"); },
                                              [] { tQzHeader(4); },
                                              [] { ptoItemSubstitute("BOLT"); },

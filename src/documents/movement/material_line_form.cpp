@@ -197,7 +197,7 @@ void MaterialLineForm::openLotForm()
     if (locked_)
         Session::current().request = Request::view;
     const auto lotForm = takesSourceLots() ? fInTransLot : fInTransLot2;
-    lotForm(0, 0, fulfilsOrder() ? 1 : 0, availableQuantity());
+    lotForm(fulfilsOrder(), availableQuantity());
 }
 
 Outcome MaterialLineForm::prepareForLots(Request request)

@@ -22,7 +22,7 @@ void MovementForm::attendKeyFields()
             press(window_.order.entry);
     });
     onAccepted(w.productionOrder.entry, &MovementForm::takeProductionOrder);
-    addLookup(w.productionOrder.lookup, buffer<MF_OrderHdr>().TrNo, [] { selectProductionOrder(0, 0, {}); });
+    addLookup(w.productionOrder.lookup, buffer<MF_OrderHdr>().TrNo, selectProductionOrder);
     onAccepted(store_.controls().entry, &MovementForm::takeStoreLocation);
     addLookup(store_.controls().lookup, buffer<INLocation>().LocationID,
               [] { selectMfLocationTrf(LocationChoice::both); });

@@ -25,9 +25,9 @@ HeaderDescription describe(const OrderFormKind& kind)
 
 Cell drawLineState(const Value& state)
 {
-    switch (state.asInt()) {
-    case 1: return {{}, Icon::cross, "Written off"};
-    case 2: return {{}, Icon::yes, "Fully moved"};
+    switch (static_cast<LineState>(state.asInt())) {
+    case LineState::writtenOff: return {{}, Icon::cross, "Written off"};
+    case LineState::fullyMoved: return {{}, Icon::yes, "Fully moved"};
     default: return {};
     }
 }

@@ -134,8 +134,8 @@ Verdict OrderLineForm::isOrderApproved() const
 bool OrderLineForm::isLocked(Verdict approved) const
 {
     QZPeriod period;
-    return !approved.isNo() || order_.isVoid() || line_.WO_ != 0 || period.fetch(host().currentPeriod).failed() ||
-           period.isClosed();
+    return !approved.isNo() || order_.isVoid() || line_.state() != LineState::open ||
+           period.fetch(host().currentPeriod).failed() || period.isClosed();
 }
 
 void OrderLineForm::applyLock(bool locked)

@@ -21,7 +21,7 @@ bool writeOff(PSTransDtl& line)
                  "Are you sure you want to write off this record ?|Written off records can not be restored.") ||
         !stillExists(line.refetch()))
         return false;
-    line.WO_ = 1;
+    line.WO_.set(LineState::writtenOff);
     return line.writeRow();
 }
 

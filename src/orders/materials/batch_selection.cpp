@@ -33,8 +33,7 @@ Sql productionOrderTypes()
 
 bool isOneOf(LocationChoice choice, const INLocation& location)
 {
-    return choice == LocationChoice::production ? location.isInProduction()
-                                                : location.isInWarehouse() && !location.awaitsInspection();
+    return choice == LocationChoice::production ? location.isInProduction() : location.suppliesProduction();
 }
 
 } // namespace

@@ -55,7 +55,7 @@ private:
 
     [[nodiscard]] bool suits(const OrderLocation& end, const INLocation& location) const
     {
-        return &end == &from_ ? location.isInWarehouse() && !location.awaitsInspection() : location.isInProduction();
+        return &end == &from_ ? location.suppliesProduction() : location.isInProduction();
     }
 
     Outcome takeLocation(OrderLocation& end) override

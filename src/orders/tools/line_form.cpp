@@ -19,7 +19,7 @@ public:
     }
 
 private:
-    void pickItem() override { selectMfInItemTransfrTool(1); }
+    void pickItem() override { selectMfInItemTransfrTool(); }
 
     Outcome takeItem() override
     {

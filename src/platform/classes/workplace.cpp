@@ -53,13 +53,4 @@ void Workplace::start(std::function<void()> procedure, Globals globals)
     });
 }
 
-int Workplace::runningProcedures() const
-{
-    const std::scoped_lock lock(threads_->mutex);
-    int running = 0;
-    for (const Threads::Procedure& procedure : threads_->procedures)
-        running += procedure.ended ? 0 : 1;
-    return running;
-}
-
 } // namespace qarvo

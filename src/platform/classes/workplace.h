@@ -27,7 +27,6 @@ public:
 
     /// The procedure's terminal has been opened when this returns.
     void start(std::function<void()> procedure, Globals globals);
-    [[nodiscard]] int runningProcedures() const;
 
     [[nodiscard]] Screen& screen() const { return screen_; }
     [[nodiscard]] const ConnectionSettings& connection() const { return connection_; }

@@ -28,15 +28,6 @@ struct INItem : Record {
     [[nodiscard]] bool isBlocked() const { return Blocked != 0; }
 };
 
-/// One of the units in which the items of a unit set can be counted.
-struct INUnitSetDtl : Record {
-    INUnitSetDtl() : Record("INUnitSetDtl", "INU3") {}
-
-    TextField UnitSetID{this, "UnitSetID", 5, Role::key};
-    IntField No_{this, "No_", Role::key};
-    TextField UnitID{this, "UnitID", 5};
-};
-
 /// An item that may stand in for another.
 struct INSubstitute : Record {
     INSubstitute() : Record("INSubstitute", "INS") {}

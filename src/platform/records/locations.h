@@ -26,7 +26,8 @@ struct INLocation : Record {
     {
         return LocationType == static_cast<int>(qarvo::LocationType::production);
     }
-    [[nodiscard]] bool awaitsInspection() const { return QA_ != 0; }
+    /// In a warehouse, and not one where goods await inspection.
+    [[nodiscard]] bool suppliesProduction() const { return isInWarehouse() && QA_ == 0; }
     [[nodiscard]] bool isBlocked() const { return Blocked != 0; }
     [[nodiscard]] bool tracksLots() const { return LotTracked == 1; }
     [[nodiscard]] bool allowsNegativeStock() const { return AllowMinus == 1; }

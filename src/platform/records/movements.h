@@ -41,9 +41,6 @@ struct INTransDtl : DocumentLine {
     IntField UsePlanItem{this, "UsePlanItem"};
     IntField Minus_{this, "Minus_"}; ///< 1: takes more than the from-location held, and cannot be posted
     DecimalField UnitPrice{this, "UnitPrice", Role::serverKept};
-    DecimalField Amount{this, "Amount", Role::serverKept};
-    DecimalField Amount2{this, "Amount2", Role::serverKept};
-    DecimalField Taxable{this, "Taxable", Role::serverKept};
     DecimalField COGSUnit{this, "COGSUnit", Role::serverKept};
     DecimalField COGSUnit2{this, "COGSUnit2", Role::serverKept};
 

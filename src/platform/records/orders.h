@@ -20,24 +20,25 @@ struct PSTransHdr : DocumentHeader {
     IntField QtyException{this, "QtyException"};
     TextField QtyExceptReason{this, "QtyExceptReason", 255};
 
-    [[nodiscard]] bool isForTools() const { return InvDiscChanged == 1; }
     TextField& fromLocation() { return IntransitLocID; }
     TextField& toLocation() { return DestinationLocID; }
     TextField& productionRequest() { return TrManualRef2; }
     TextField& toolKit() { return String3; }
 };
 
+enum class LineState { open = 0, writtenOff = 1, fullyMoved = 2 };
+
 /// A line of an order.
 struct PSTransDtl : DocumentLine {
     PSTransDtl() : DocumentLine("PSTransDtl", "PST", "PSTransHdr") {}
 
     IntField Qty2LockRef{this, "Qty2LockRef", Role::serverKept};
-    IntField WO_{this, "WO_"};                 ///< 0 open, 1 written off, 2 fully moved
+    IntField WO_{this, "WO_"};                 ///< a LineState
     TextField LineType{this, "LineType", 1};   ///< "N" normal, "T" trailer
     IntField PlanLinkKey{this, "PlanLinkKey"}; ///< PKSys of the planned material, or 0
 
-    [[nodiscard]] bool isWrittenOff() const { return WO_ == 1; }
-    [[nodiscard]] bool isFullyMoved() const { return WO_ == 2; }
+    [[nodiscard]] LineState state() const { return static_cast<LineState>(WO_.value()); }
+    [[nodiscard]] bool isWrittenOff() const { return state() == LineState::writtenOff; }
     [[nodiscard]] bool isTrailer() const { return LineType == "T"; }
 };
 

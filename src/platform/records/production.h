@@ -56,11 +56,6 @@ struct MF_OrderDtl : Record {
     DateField Start_est_DATE{this, "Start_est_DATE"};
     DateField Finish_est_DATE{this, "Finish_est_DATE"};
     DecimalField Qty_ordered{this, "Qty_ordered"};
-
-    Found fetchByOperation(const std::string& site, int sys, int operation)
-    {
-        return fetchBy({{SiteID, site}, {Sys, sys}, {OperNo, operation}});
-    }
 };
 
 /// A material planned for an operation. Its quantities are in its own UnitID.
@@ -72,7 +67,6 @@ struct MF_OrderDtlMat : Record {
     IntField OperNo{this, "OperNo"};
     TextField ItemID{this, "ItemID", 30};
     TextField UnitID{this, "UnitID", 5};
-    DecimalField Qty_Est{this, "Qty_Est"};
     DecimalField Qty_Transferred{this, "Qty_Transferred", Role::serverKept};
     DecimalField Qty_Act{this, "Qty_Act"}; ///< used up in production
 
@@ -90,7 +84,6 @@ struct MF_OrderDtlTools : Record {
     IntField Sys2{this, "Sys2"};
     TextField ToolID{this, "ToolID", 30};
     TextField ToolNo{this, "ToolNo", 30};
-    IntField IssuedFlag{this, "IssuedFlag", Role::serverKept};
 };
 
 /// A planned material with what transfer orders already ask of it, all in the inventory unit.

@@ -26,14 +26,6 @@ struct QZTrType : Record {
     [[nodiscard]] bool usesProjects() const { return UseProject == 1; }
 };
 
-/// Permits a login to use a type of order or movement.
-struct QZTrTypeUsers : Record {
-    QZTrTypeUsers() : Record("QZTrTypeUsers", "QZTU") {}
-
-    TextField TrType{this, "TrType", 5, Role::key};
-    TextField LoginID{this, "LoginID", 12, Role::key};
-};
-
 /// A type of production order or of tool refurbishing.
 struct MF_TrType : Record {
     MF_TrType() : Record("MF_TrType", "MFTT") {}
@@ -46,14 +38,6 @@ struct MF_TrType : Record {
     TextField EntityID{this, "EntityID", 10};
 
     [[nodiscard]] bool isNumberedByHand() const { return Numbering == 1; }
-};
-
-/// Permits a login to use a type of production order or of tool refurbishing.
-struct MF_TrTypeUsers : Record {
-    MF_TrTypeUsers() : Record("MF_TrTypeUsers", "MFTU") {}
-
-    TextField TrType{this, "TrType", 5, Role::key};
-    TextField LoginID{this, "LoginID", 12, Role::key};
 };
 
 } // namespace qarvo

@@ -157,14 +157,14 @@ private:
 
 } // namespace
 
-void fInTransLot(short, short, short orderMode, const Decimal& available)
+void fInTransLot(bool fulfilsOrder, const Decimal& available)
 {
-    LotForm("FINTransLot", LotEnd::source, orderMode == 1, available).run();
+    LotForm("FINTransLot", LotEnd::source, fulfilsOrder, available).run();
 }
 
-void fInTransLot2(short, short, short orderMode, const Decimal& available)
+void fInTransLot2(bool fulfilsOrder, const Decimal& available)
 {
-    LotForm("FINTransLot2", LotEnd::target, orderMode == 1, available).run();
+    LotForm("FINTransLot2", LotEnd::target, fulfilsOrder, available).run();
 }
 
 int lotLineNo(const INTransDtl& line, const INLocation& from, const INLocation& to)

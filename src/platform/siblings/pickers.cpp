@@ -81,17 +81,17 @@ void tInItem()
     pickItem("TINItem", "Select Item", {});
 }
 
-void selectItemProduction2(int /*usePlan*/, int /*option*/)
+void selectItemProduction2()
 {
     pickItem("SelectItemProduction2", "Select Item", {"INI26.ItemType <> $1", {ItemType::tool}});
 }
 
-void selectMfInItemTransfrTool(int /*option*/)
+void selectMfInItemTransfrTool()
 {
     pickItem("SelectMFINItemTransfrTool", "Select Tool", is(buffer<INItem>().ItemType, ItemType::tool));
 }
 
-void selectProductionOrder(int /*option1*/, int /*option2*/, const std::string& locationID)
+void selectProductionOrder()
 {
     auto& order = buffer<MF_OrderHdr>();
     pick("SelectProductionOrder", "Select Production Order", order,
@@ -102,10 +102,10 @@ void selectProductionOrder(int /*option1*/, int /*option2*/, const std::string& 
           {"Unit ID", order.UnitID},
           {"Location ID", order.LocationID},
           {"Manual Ref.", order.TrManualRef, {}, 16}},
+         // The statuses are written out, so that the index of running orders serves.
          Sql{"MFOH2.Status between 3 and 4 and MFOH2.Void_ = 0"} &&
              isBetween(order.SiteID, host().siteID1, host().siteID2) &&
-             isBetween(order.EntityID, host().entity1, host().entity2) &&
-             (locationID.empty() ? Sql{} : is(order.LocationID, locationID)));
+             isBetween(order.EntityID, host().entity1, host().entity2));
 }
 
 void pickOperation(std::string procedure, const std::string& orderNo, const Sql& where,

@@ -17,12 +17,13 @@ void selectQzXrPeriodCom();
 
 // INItem::ItemID
 void tInItem();
-void selectItemProduction2(int usePlan, int option);
+/// All but tools.
+void selectItemProduction2();
 /// Tools only.
-void selectMfInItemTransfrTool(int option);
+void selectMfInItemTransfrTool();
 
 /// The production order's TrNo.
-void selectProductionOrder(int option1, int option2, const std::string& locationID);
+void selectProductionOrder();
 /// The operation's OperNo.
 void selectOperationNo(const std::string& orderNo);
 /// The same window under another name, with fewer operations if need be.

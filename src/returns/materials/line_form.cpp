@@ -27,7 +27,7 @@ public:
     explicit ReturnLineForm(MaterialLineWindow& window) : MaterialLineForm(returnLine, window)
     {
         hide({window.usePlan, window.figures}, Reason::setUp);
-        addLookup(window.lookUpItem, buffer<INItem>().ItemID, [] { selectItemProduction2(0, 0); });
+        addLookup(window.lookUpItem, buffer<INItem>().ItemID, selectItemProduction2);
     }
 
 private:

@@ -53,7 +53,7 @@ public:
         window.estimateUnit.bind(window.stockUnit.variable());
         rights_.hides("UseBom", {window.usePlan});
         onAccepted(window.usePlan, &TransferLineForm::takePlanningTick);
-        addLookup(window.lookUpItem, buffer<INItem>().ItemID, [this] { choseItemProduction(usesPlan() ? 1 : 0, 1); });
+        addLookup(window.lookUpItem, buffer<INItem>().ItemID, [this] { choseItemProduction(usesPlan() ? 1 : 0); });
     }
 
 private:
