@@ -63,22 +63,13 @@ std::optional<ExtraFieldSetUp> readLineSetUp(const ExtraFieldKind& kind)
                            .date = {}};
 }
 
-template <class... Lists>
-ValueList& bufferAmong(std::size_t index)
-{
-    return *std::array<ValueList*, sizeof...(Lists)>{&buffer<Lists>()...}.at(index);
-}
-
 } // namespace
 
-const ExtraFieldTables headerExtraFields{.readSetUp = readHeaderSetUp,
-                                         .valueList = bufferAmong<QZHeader1, QZHeader2, QZHeader3, QZHeader4>,
-                                         .picker = [](int list) { tQzHeader(list); }};
+const ExtraFieldTables headerExtraFields{
+    .readSetUp = readHeaderSetUp, .valueList = headerValueList, .picker = tQzHeader};
 
-const ExtraFieldTables lineExtraFields{.readSetUp = readLineSetUp,
-                                       .valueList = bufferAmong<QZDetail1, QZDetail2, QZDetail3, QZDetail4>,
-                                       .picker = [](int list) { tQzDetail(list); },
-                                       .marksRequired = true};
+const ExtraFieldTables lineExtraFields{
+    .readSetUp = readLineSetUp, .valueList = lineValueList, .picker = tQzDetail, .marksRequired = true};
 
 ExtraTexts extraTextsOf(DocumentHeader& header)
 {

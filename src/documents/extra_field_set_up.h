@@ -44,9 +44,8 @@ struct ExtraFieldSetUp {
 struct ExtraFieldTables {
     /// Nothing if the set-up could not be read.
     std::optional<ExtraFieldSetUp> (*readSetUp)(const ExtraFieldKind& kind);
-    /// The thread's buffer of a text field's value list.
-    ValueList& (*valueList)(std::size_t index);
-    /// Takes the number of the list, from 1.
+    // The value list of a text field, numbered from 1: the thread's buffer, and its picker.
+    ValueList& (*valueList)(int list);
     void (*picker)(int list);
     /// Lines leave empty fields to the pass over all fields. A header may be saved with one once it is approved.
     bool marksRequired = false;

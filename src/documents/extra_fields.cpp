@@ -16,6 +16,11 @@ std::string promptFor(const std::string& label)
     return prompt + ":";
 }
 
+int listOf(std::size_t textIndex)
+{
+    return static_cast<int>(textIndex) + 1;
+}
+
 void showField(Control& entry, const ExtraFieldSetUp::Field& field)
 {
     entry.setCaption(promptFor(field.label));
@@ -65,8 +70,7 @@ ExtraFields::ExtraFields(WindowManager& form, ExtraFieldsPanel& panel, const Ext
         ExtraFieldsPanel::Text& controls = panel.texts[i];
         controls.entry.bind(*texts_[i]);
         form.onAccepted(controls.entry, [this, i] { return checkCode(i); });
-        form.addLookup(controls.lookup, tables.valueList(i).Code,
-                       [&tables, i] { tables.picker(static_cast<int>(i) + 1); });
+        form.addLookup(controls.lookup, tables.valueList(listOf(i)).Code, [&tables, i] { tables.picker(listOf(i)); });
     }
 }
 
@@ -110,7 +114,7 @@ bool ExtraFields::isLookedUp(std::size_t index) const
 
 ValueList ExtraFields::describe(std::size_t index)
 {
-    ValueList row = tables_.valueList(index);
+    ValueList row = tables_.valueList(listOf(index));
     describedCodes_[index] = *texts_[index];
     row.fetch(describedCodes_[index]);
     panel_.texts[index].description.set(row.Description);

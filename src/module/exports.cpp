@@ -1,35 +1,21 @@
+#include "documents/order/extra_field_form.h"
 #include "module/module.h"
-#include "platform/classes/module_interface.h"
-
-// Lists
+#include "orders/materials/batch_creation.h"
 #include "orders/materials/material_transfer_order.h"
 #include "orders/tools/tool_transfer_order.h"
+#include "pickers/item_pickers.h"
+#include "pickers/movement_lists.h"
+#include "pickers/order_pickers.h"
+#include "pickers/production_pickers.h"
+#include "pickers/tool_pickers.h"
+#include "platform/classes/module_interface.h"
+#include "refurbishing/refurbishing.h"
 #include "returnorders/materials/material_return_order.h"
 #include "returnorders/tools/tool_return_order.h"
 #include "returns/materials/material_return.h"
 #include "returns/tools/tool_return.h"
 #include "transfers/materials/material_transfer.h"
 #include "transfers/tools/tool_transfer.h"
-
-// Order forms
-
-// Order line forms
-#include "documents/order/extra_field_form.h"
-
-// Movement forms
-
-// Movement line forms
-
-// Pickers
-#include "pickers/item_pickers.h"
-#include "pickers/movement_lists.h"
-#include "pickers/order_pickers.h"
-#include "pickers/production_pickers.h"
-#include "pickers/tool_pickers.h"
-
-// Refurbishing and batch creation
-#include "orders/materials/batch_creation.h"
-#include "refurbishing/refurbishing.h"
 
 #include <string_view>
 

@@ -18,11 +18,6 @@ Sql documentsOf(int transCode, KindCodes codes)
     return {"INT4.TransCode = $1 and INT4.Mf = $2 and INT4.MfRet = $3", {transCode, codes.mf(), codes.mfRet()}};
 }
 
-TransferForm::TransferForm(MovementFormKind kind, MovementWindow& window, short viewOnly)
-    : MovementForm(std::move(kind), window, viewOnly)
-{
-}
-
 void TransferForm::enableKeyFields()
 {
     MovementForm::enableKeyFields();

@@ -13,7 +13,7 @@ protected:
     static constexpr const char* locationIsFixed = "Cannot change From Location ID. This transaction has detail(s)";
     static constexpr const char* sameLocation = "Items cannot be transfered onto itself";
 
-    TransferForm(MovementFormKind kind, MovementWindow& window, short viewOnly);
+    using MovementForm::MovementForm;
 
     void dateAccepted() override;
     void enableKeyFields() override;

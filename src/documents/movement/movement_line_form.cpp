@@ -31,7 +31,7 @@ std::optional<int> nextLineNumber(const INTransHdr& header)
 
 const OperationChoice operationsInRange{
     .admits = [](int operation) { return globals().trfFromOperNo <= operation && operation <= globals().trfToOperNo; },
-    .pick = [] { selectOperNoTransfer(); },
+    .pick = selectOperNoTransfer,
 };
 
 const OperationChoice allOperations{

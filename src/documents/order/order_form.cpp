@@ -18,8 +18,8 @@ HeaderDescription describe(const OrderFormKind& kind)
             .transCode = transCode::order,
             .types = {"QZT.UseMF = 1"},
             .approval = kind.approval,
-            .ratePeriodPicker = [] { selectPsQzXrPeriod(); },
-            .lineForm = kind.lineForm,
+            .ratePeriodPicker = selectPsQzXrPeriod,
+            .lineForm = [form = kind.lineForm] { form(0, 0, 0, 0, 0); },
             .refusalIcon = MessageIcon::exclamation};
 }
 
@@ -241,7 +241,7 @@ void OrderForm::pickLocation(const OrderLocation& end) const
 Outcome OrderForm::takeRequest()
 {
     auto& requests = buffer<VMF_PRTransHdr>();
-    if (lookUpIfUnknown(window_.otherRef, requests, requests.TrNo, [] { selectRequest(); }) == Outcome::stop) {
+    if (lookUpIfUnknown(window_.otherRef, requests, requests.TrNo, selectRequest) == Outcome::stop) {
         lastRequest_.restore();
         return Outcome::stop;
     }
@@ -251,7 +251,7 @@ Outcome OrderForm::takeRequest()
 
 Outcome OrderForm::lookUpRequest()
 {
-    if (lookUp(order_.productionRequest(), buffer<VMF_PRTransHdr>().TrNo, [] { selectRequest(); }))
+    if (lookUp(order_.productionRequest(), buffer<VMF_PRTransHdr>().TrNo, selectRequest))
         press(window_.otherRef);
     return Outcome::proceed;
 }

@@ -19,7 +19,8 @@ struct OrderFormKind {
                                 "|ExtraField1|ExtraField2|ExtraField3|ExtraField4|ExtraField5|ExtraField6"
                                 "|Remarks|Insert Remarks|Change Remarks|Delete Remarks";
     const ApprovalKind& approval;
-    std::function<void()> lineForm;
+    /// Its parameters are part of its exported name; none is read.
+    void (*lineForm)(short, short, short, short, int);
     std::string movementsCaption;
     LocationChoice fromChoice;
     LocationChoice toChoice;

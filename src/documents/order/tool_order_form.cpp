@@ -22,7 +22,7 @@ ToolOrderForm::ToolOrderForm(OrderWindow& window, const OrderFormKind& kind) : O
     show({window.kit, window.kitName}, true, Reason::setUp);
     enable({window.kit, window.lookUpKit}, !isViewOnly(), Reason::view);
     onAccepted(window.kit, &ToolOrderForm::takeKit);
-    addLookup(window.lookUpKit, buffer<MF_ToolKit>().ToolKitID, [] { tToolKit(); });
+    addLookup(window.lookUpKit, buffer<MF_ToolKit>().ToolKitID, tToolKit);
 }
 
 Outcome ToolOrderForm::setUp()
@@ -77,7 +77,7 @@ Outcome ToolOrderForm::takeKit()
         return refuse("Tool Kit ID cannot be changed. This transaction has detail(s)", MessageIcon::exclamation);
     }
     auto& kits = buffer<MF_ToolKit>();
-    if (lookUpIfUnknown(window_.kit, kits, kits.ToolKitID, [] { tToolKit(); }) == Outcome::stop || !fillFromKit()) {
+    if (lookUpIfUnknown(window_.kit, kits, kits.ToolKitID, tToolKit) == Outcome::stop || !fillFromKit()) {
         lastKit_.restore();
         return Outcome::stop;
     }

@@ -16,7 +16,7 @@ OrderFormKind kind()
                              "|ExtraField1|ExtraField2|ExtraField3|ExtraField4|ExtraField5|ExtraField6"
                              "|Remarks|Insert Remarks|Change Remarks|Delete Remarks",
             .approval = materialTransferOrderApproval(),
-            .lineForm = [] { fTransferOrderDtl(); },
+            .lineForm = fTransferOrderDtl,
             .movementsCaption = "&Transferred",
             .fromChoice = LocationChoice::warehouse,
             .toChoice = LocationChoice::production};

@@ -6,6 +6,6 @@ namespace qarvo {
 void tTransferOrder();
 void fTransferOrder();
 /// The parameters are part of the exported name; none is read.
-void fTransferOrderDtl(short = 0, short = 0, short = 0, short = 0, int = 0);
+void fTransferOrderDtl(short, short, short, short, int);
 
 } // namespace qarvo

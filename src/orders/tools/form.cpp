@@ -12,7 +12,7 @@ OrderFormKind kind()
             .title = "Production Transfer Order Tools",
             .codes = {Direction::toProduction, Goods::tools},
             .approval = toolTransferOrderApproval(),
-            .lineForm = [] { fTransferOrderToolsDtl(); },
+            .lineForm = fTransferOrderToolsDtl,
             .movementsCaption = "&Transferred",
             .fromChoice = LocationChoice::both,
             .toChoice = LocationChoice::both};

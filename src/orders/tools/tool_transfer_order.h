@@ -6,6 +6,6 @@ namespace qarvo {
 void tTransferOrderTools();
 void fTransferOrderTools();
 /// The parameters are part of the exported name; none is read.
-void fTransferOrderToolsDtl(short = 0, short = 0, short = 0, short = 0, int = 0);
+void fTransferOrderToolsDtl(short, short, short, short, int);
 
 } // namespace qarvo

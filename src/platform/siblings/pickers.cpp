@@ -10,6 +10,8 @@
 #include "platform/records/setup.h"
 #include "platform/records/tools.h"
 
+#include <array>
+
 namespace qarvo {
 namespace {
 
@@ -40,12 +42,15 @@ void pickRatePeriod(std::string procedure)
 }
 
 template <class... Lists>
-void pickValue(const std::string& procedure, int number)
+ValueList& bufferAmong(int number)
 {
-    ValueList* const lists[] = {&buffer<Lists>()...};
-    ValueList& list = *lists[number - 1];
-    pick(procedure + std::to_string(number), "Select Value", list,
-         {{"Code", list.Code, {}, 20}, {"Description", list.Description}}, is(list.Inactive, 0));
+    return *std::array<ValueList*, sizeof...(Lists)>{&buffer<Lists>()...}.at(static_cast<std::size_t>(number - 1));
+}
+
+void pickValue(std::string procedure, ValueList& list)
+{
+    pick(std::move(procedure), "Select Value", list, {{"Code", list.Code, {}, 20}, {"Description", list.Description}},
+         is(list.Inactive, 0));
 }
 
 } // namespace
@@ -181,12 +186,22 @@ void tQzDeliveryMtd()
 
 void tQzHeader(int list)
 {
-    pickValue<QZHeader1, QZHeader2, QZHeader3, QZHeader4>("TQZHeader", list);
+    pickValue("TQZHeader" + std::to_string(list), headerValueList(list));
 }
 
 void tQzDetail(int list)
 {
-    pickValue<QZDetail1, QZDetail2, QZDetail3, QZDetail4>("TQZDetail", list);
+    pickValue("TQZDetail" + std::to_string(list), lineValueList(list));
+}
+
+ValueList& headerValueList(int list)
+{
+    return bufferAmong<QZHeader1, QZHeader2, QZHeader3, QZHeader4>(list);
+}
+
+ValueList& lineValueList(int list)
+{
+    return bufferAmong<QZDetail1, QZDetail2, QZDetail3, QZDetail4>(list);
 }
 
 } // namespace qarvo

@@ -6,6 +6,8 @@
 /// in the thread's buffer, and leaves the chosen row there.
 namespace qarvo {
 
+struct ValueList;
+
 enum class LocationChoice { warehouse = 1, production = 2, both = 3 };
 
 /// INLocation::LocationID
@@ -38,8 +40,10 @@ void selectTool();
 void tToolKit();
 void tQzDeliveryMtd();
 
-// The value lists of the extra fields, numbered 1 to 4.
+// The value lists of the extra fields, numbered 1 to 4, and the buffers in which they leave their row.
 void tQzHeader(int list);
 void tQzDetail(int list);
+[[nodiscard]] ValueList& headerValueList(int list);
+[[nodiscard]] ValueList& lineValueList(int list);
 
 } // namespace qarvo

@@ -13,7 +13,7 @@ OrderFormKind kind()
             .title = "Production Return Order",
             .codes = {Direction::toWarehouse, Goods::materials},
             .approval = materialReturnOrderApproval(),
-            .lineForm = [] { fReturnOrderDtl(); },
+            .lineForm = fReturnOrderDtl,
             .movementsCaption = "&Returned",
             .fromChoice = LocationChoice::production,
             .toChoice = LocationChoice::warehouse};

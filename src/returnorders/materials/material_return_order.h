@@ -6,6 +6,6 @@ namespace qarvo {
 void tReturnOrder();
 void fReturnOrder();
 /// The parameters are part of the exported name; none is read.
-void fReturnOrderDtl(short = 0, short = 0, short = 0, short = 0, int = 0);
+void fReturnOrderDtl(short, short, short, short, int);
 
 } // namespace qarvo

@@ -13,7 +13,7 @@ OrderFormKind kind()
             .title = "Production Return Order Tools",
             .codes = {Direction::toWarehouse, Goods::tools},
             .approval = toolReturnOrderApproval(),
-            .lineForm = [] { fReturnOrderToolsDtl(); },
+            .lineForm = fReturnOrderToolsDtl,
             .movementsCaption = "&Returned",
             .fromChoice = LocationChoice::both,
             .toChoice = LocationChoice::both};
@@ -30,7 +30,7 @@ public:
         window.expectedArrival.bind(order_.Expected_Arv);
 
         onAccepted(window.deliveryMethod, &ToolReturnOrderForm::takeDeliveryMethod);
-        addLookup(window.lookUpDeliveryMethod, buffer<QZDeliveryMtd>().DlvMtdID, [] { tQzDeliveryMtd(); });
+        addLookup(window.lookUpDeliveryMethod, buffer<QZDeliveryMtd>().DlvMtdID, tQzDeliveryMtd);
         onAccepted(window.expectedDelivery, &ToolReturnOrderForm::takeExpectedDelivery);
         onAccepted(window.expectedArrival, &ToolReturnOrderForm::takeExpectedArrival);
     }

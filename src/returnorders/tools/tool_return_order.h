@@ -6,6 +6,6 @@ namespace qarvo {
 void tReturnOrderTools();
 void fReturnOrderTools();
 /// The parameters are part of the exported name; none is read.
-void fReturnOrderToolsDtl(short = 0, short = 0, short = 0, short = 0, int = 0);
+void fReturnOrderToolsDtl(short, short, short, short, int);
 
 } // namespace qarvo

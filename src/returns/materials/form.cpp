@@ -35,7 +35,7 @@ private:
                       .locationIsFixed = locationIsFixed},
             .locationChecks = {isNotTheOtherEnd(sameLocation), isInNoForeignWarehouse},
             .columns = columns,
-            .lineForm = [] { fReturnMaterialtoWHDtl(); },
+            .lineForm = fReturnMaterialtoWHDtl,
         };
     }
 

@@ -26,7 +26,7 @@ private:
             .locationChecks = {keepsLots("Cannot change To LocationID. This location doesn't use lot."),
                                isNotTheOtherEnd(sameLocation), isInNoForeignWarehouse},
             .columns = toolColumns,
-            .lineForm = [] { fReturnToolsDtl(); },
+            .lineForm = fReturnToolsDtl,
         };
     }
 

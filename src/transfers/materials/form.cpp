@@ -53,7 +53,7 @@ private:
                       .locationIsFixed = locationIsFixed},
             .locationChecks = {isInUsersWarehouse, isNotTheOtherEnd(sameLocation)},
             .columns = columns,
-            .lineForm = [] { fTransferMaterialtoProdDtl(); },
+            .lineForm = fTransferMaterialtoProdDtl,
         };
     }
 

@@ -41,7 +41,7 @@ private:
             .locationChecks = {keepsLots("Cannot change From LocationID. This location doesn't use lot."),
                                isInUsersWarehouse, isNotTheOtherEnd(sameLocation)},
             .columns = toolColumns,
-            .lineForm = [] { fTransferToolsDtl(); },
+            .lineForm = fTransferToolsDtl,
         };
     }
 
