@@ -1,31 +1,12 @@
 #include "documents/approvable_list.h"
 
+#include "documents/approval_state.h"
 #include "documents/list_approval.h"
 #include "platform/classes/messages.h"
 #include "platform/classes/session.h"
 #include "platform/classes/update_form.h"
-#include "platform/records/company.h"
-#include "platform/siblings/document_services.h"
 
 namespace qarvo {
-
-PeriodLock::PeriodLock(WindowManager& manager, Decided decided, Controls controls)
-    : decided_(decided), controls_(std::move(controls))
-{
-    manager.addItem(*this);
-}
-
-void PeriodLock::open()
-{
-    QZPeriod period;
-    enable(controls_, !period.fetch(host().currentPeriod).failed() && period.isOpen(), Reason::lock);
-}
-
-void PeriodLock::beforeInput(const Input& /*input*/)
-{
-    if (decided_ == Decided::onEveryEvent)
-        open();
-}
 
 ApprovableList::ApprovableList(ListKind kind, DocumentHeader& header, std::string_view section,
                                const ApprovalKind& approval)
@@ -53,8 +34,7 @@ std::vector<ListColumn> ApprovableList::leadingColumns() const
 void ApprovableList::setRowButtons(bool found)
 {
     DocumentList::setRowButtons(found);
-    const bool unapproved =
-        found && !header_.isApproved() && getDetailApproved(header_.SiteID, header_.Sys, section_).isNo();
+    const bool unapproved = found && !header_.isApproved() && approvalIsComplete(header_, section_).isNo();
     enable({window_.changeNo, window_.makeVoid}, unapproved && !header_.isVoid());
     if (unapproved && header_.isVoid())
         disablePrinting();

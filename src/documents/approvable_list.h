@@ -6,21 +6,6 @@
 
 namespace qarvo {
 
-/// Disables controls while the current period is restricted or closed, or its status cannot be read.
-class PeriodLock final : public WindowComponent {
-public:
-    enum class Decided { onEveryEvent, atOpening };
-
-    PeriodLock(WindowManager& manager, Decided decided, Controls controls);
-
-private:
-    void open() override;
-    void beforeInput(const Input& input) override;
-
-    Decided decided_;
-    Controls controls_;
-};
-
 /// A list of orders or of movements: documents that are approved or made void.
 class ApprovableList : public DocumentList {
 public:

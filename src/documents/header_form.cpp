@@ -1,6 +1,7 @@
 #include "documents/header_form.h"
 
 #include "common/user_ranges.h"
+#include "documents/approval_state.h"
 #include "documents/stamps.h"
 #include "platform/classes/messages.h"
 #include "platform/classes/session.h"
@@ -122,7 +123,7 @@ Outcome HeaderForm::takeEvent(const Event& event)
 
 Verdict HeaderForm::approvalIsComplete() const
 {
-    return getDetailApproved(header_.SiteID, header_.Sys, description_.section);
+    return qarvo::approvalIsComplete(header_, description_.section);
 }
 
 bool HeaderForm::isLocked() const
@@ -280,14 +281,8 @@ void HeaderForm::freezeLines()
 
 Outcome HeaderForm::beforeLineForm(Request request)
 {
-    if (request == Request::insert || request == Request::remove) {
-        const Verdict complete = approvalIsComplete();
-        if (complete.isYes())
-            message(request == Request::insert ? "Cannot insert approved transaction detail"
-                                               : "Cannot delete approved transaction detail");
-        if (!complete.isNo())
-            return Outcome::stop;
-    }
+    if (requireUnapprovedFor(request, header_, description_.section) == Outcome::stop)
+        return Outcome::stop;
     // The server's rules for the line go by the stored header, which is also read again afterwards.
     return isViewOnly() || header_.writeRow() ? Outcome::proceed : Outcome::stop;
 }

@@ -1,23 +1,18 @@
 #include "transfers/operation_range.h"
 
 #include "common/globals.h"
+#include "documents/production_plan.h"
 #include "platform/records/production.h"
 #include "platform/siblings/pickers.h"
 
 namespace qarvo {
 namespace {
 
-const std::string operationsOfOrder = " from DBA.MF_OrderDtl d join DBA.MF_OrderHdr h using (SiteID, Sys)"
-                                      " where h.TrNo = $1";
-
-Verdict hasOperation(const std::string& productionOrder, int operation)
-{
-    return sql::exists("select" + operationsOfOrder + " and d.OperNo = $2::integer", {productionOrder, operation});
-}
-
 std::optional<Rows> firstAndLastOperation(const std::string& productionOrder)
 {
-    return sql::rows("select min(d.OperNo), max(d.OperNo)" + operationsOfOrder, {productionOrder});
+    return sql::rows("select min(d.OperNo), max(d.OperNo)"
+                     " from DBA.MF_OrderDtl d join DBA.MF_OrderHdr h using (SiteID, Sys) where h.TrNo = $1",
+                     {productionOrder});
 }
 
 } // namespace

@@ -204,9 +204,7 @@ Outcome MaterialLineForm::prepareForLots(Request request)
 {
     if (locked_ || isViewOnly())
         return Outcome::proceed;
-    if (request == Request::insert && requireUnapproved("Cannot insert approved transaction detail") == Outcome::stop)
-        return Outcome::stop;
-    if (request == Request::remove && requireUnapproved("Cannot delete approved transaction detail") == Outcome::stop)
+    if (requireUnapprovedFor(request) == Outcome::stop)
         return Outcome::stop;
     // Lots need their line's row, and what has been typed must survive reading that row again afterwards.
     return line_.addOrWriteRow() ? Outcome::proceed : Outcome::stop;

@@ -2,25 +2,17 @@
 
 #include "common/document_kind.h"
 #include "common/globals.h"
+#include "documents/period_lock.h"
+#include "documents/production_plan.h"
 #include "pickers/order_pickers.h"
 #include "pickers/production_pickers.h"
 #include "platform/classes/messages.h"
-#include "platform/records/company.h"
 #include "platform/records/production.h"
 #include "platform/records/transaction_types.h"
-#include "platform/siblings/document_services.h"
 #include "platform/siblings/pickers.h"
 
 namespace qarvo {
 namespace {
-
-/// 0 if the production order has no such operation.
-std::optional<int> keyOfOperation(const std::string& productionOrder, int operation)
-{
-    return sql::ask<int>("select o.Sys2 from DBA.MF_OrderHdr h join DBA.MF_OrderDtl o using (SiteID, Sys) "
-                         "where h.TrNo = $1 and o.OperNo = $2",
-                         {productionOrder, operation});
-}
 
 std::optional<int> nextLineNumber(const INTransHdr& header)
 {
@@ -149,21 +141,26 @@ Decimal MovementLineForm::bookedQuantity() const
 
 bool MovementLineForm::isDocumentLocked() const
 {
-    QZPeriod period;
-    return header_.isApproved() || header_.isVoid() || period.fetch(host().currentPeriod).failed() ||
-           !period.isOpen() || !getDetailApproved(header_.SiteID, header_.Sys, section::movements).isNo();
+    return header_.isApproved() || header_.isVoid() || !currentPeriodIsOpen() ||
+           !approvalIsComplete(header_, section::movements).isNo();
 }
 
 Outcome MovementLineForm::requireUnapproved(const std::string& refusal)
 {
-    const Verdict approved = getDetailApproved(header_.SiteID, header_.Sys, section::movements);
-    if (approved.isNo())
-        return Outcome::proceed;
-    if (approved.isYes())
-        message(refusal);
-    // Cancel is taken away from a line that must be confirmed, but this one no longer can be.
-    window_.cancel.enable();
-    return Outcome::stop;
+    return freeCancelIfRefused(qarvo::requireUnapproved(header_, section::movements, refusal));
+}
+
+Outcome MovementLineForm::requireUnapprovedFor(Request request)
+{
+    return freeCancelIfRefused(qarvo::requireUnapprovedFor(request, header_, section::movements));
+}
+
+/// Cancel is taken away from a line that must be confirmed, but this one no longer can be.
+Outcome MovementLineForm::freeCancelIfRefused(Outcome outcome)
+{
+    if (outcome == Outcome::stop)
+        window_.cancel.enable();
+    return outcome;
 }
 
 Outcome MovementLineForm::refuseEntry()

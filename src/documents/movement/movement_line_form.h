@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/approval_state.h"
 #include "platform/classes/update_form.h"
 #include "platform/records/movements.h"
 #include "platform/records/orders.h"
@@ -43,6 +44,8 @@ protected:
     [[nodiscard]] bool isDocumentLocked() const;
     /// Stops with the text if the document's approval is complete.
     [[nodiscard]] Outcome requireUnapproved(const std::string& refusal);
+    /// The same before a lot is inserted or deleted.
+    [[nodiscard]] Outcome requireUnapprovedFor(Request request);
 
     /// The line as it was before the entry that is being handled.
     [[nodiscard]] const INTransDtl& before() const { return before_; }
@@ -66,6 +69,7 @@ private:
     void chooseSource();
     [[nodiscard]] Outcome acceptOperation();
     [[nodiscard]] Outcome acceptOrderLine();
+    [[nodiscard]] Outcome freeCancelIfRefused(Outcome outcome);
 
     MovementLineWindow& window_;
     LineSourceRules rules_;
@@ -75,7 +79,6 @@ private:
 };
 
 namespace texts {
-inline constexpr const char* cannotSaveApprovedLine = "Cannot insert/update approved transaction detail";
 
 /// `what` is "Item" or "Tool".
 [[nodiscard]] std::string notEnough(const std::string& what, const Decimal& available, const std::string& unit);

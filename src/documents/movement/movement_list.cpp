@@ -2,8 +2,8 @@
 
 #include "common/user_ranges.h"
 #include "documents/movement/posting.h"
+#include "documents/period_lock.h"
 #include "platform/classes/session.h"
-#include "platform/records/company.h"
 #include "platform/records/production.h"
 #include "platform/siblings/renumbering.h"
 
@@ -92,8 +92,7 @@ private:
         window_.post.show(!posted);
         window_.post.enable(movement_.isApproved());
         window_.unpost.show(posted);
-        QZPeriod period;
-        window_.unpost.enable(posted && !period.fetch(host().currentPeriod).failed() && period.isOpen());
+        window_.unpost.enable(posted && currentPeriodIsOpen());
     }
 
     void makeVoid() override { voidMaterialMovement(movement_); }

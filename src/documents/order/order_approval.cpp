@@ -1,8 +1,8 @@
 #include "documents/order/order_approval.h"
 
 #include "common/document_kind.h"
+#include "documents/approval_state.h"
 #include "platform/records/orders.h"
-#include "platform/siblings/document_services.h"
 
 namespace qarvo {
 namespace {
@@ -44,7 +44,7 @@ Verdict isFullySignedAndMoved(const DocumentHeader& order, const ApproverRow& ap
 {
     if (!approver.hasSigned() || order.isApproved())
         return isApprovedAndMoved(order, approver);
-    const Verdict isComplete = getDetailApproved(order.SiteID, order.Sys, section::orders);
+    const Verdict isComplete = approvalIsComplete(order, section::orders);
     return isComplete.isYes() ? hasLiveMovement(order) : isComplete;
 }
 

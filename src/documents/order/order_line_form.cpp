@@ -1,12 +1,12 @@
 #include "documents/order/order_line_form.h"
 
 #include "common/document_kind.h"
+#include "documents/approval_state.h"
 #include "platform/classes/messages.h"
 #include "platform/classes/session.h"
 #include "platform/data/bound_fields.h"
 #include "platform/records/company.h"
 #include "platform/records/locations.h"
-#include "platform/siblings/document_services.h"
 #include "platform/siblings/pickers.h"
 #include "platform/siblings/settings.h"
 
@@ -66,7 +66,7 @@ void OrderLineForm::readSettings()
 void OrderLineForm::setUpForTools()
 {
     window_.quantities.secondaryRow.hide(Reason::setUp);
-    if (isInserting() && isConfigured("IN_QuickForm51"))
+    if (isInserting() && usesQuickEntry())
         insertInBatch();
 }
 
@@ -127,7 +127,7 @@ void OrderLineForm::showLocationName()
 
 Verdict OrderLineForm::isOrderApproved() const
 {
-    return order_.isApproved() ? Verdict(true) : getDetailApproved(order_.SiteID, order_.Sys, section::orders);
+    return order_.isApproved() ? Verdict(true) : approvalIsComplete(order_, section::orders);
 }
 
 /// A restricted period locks an order's header, but not its lines.
@@ -205,10 +205,7 @@ void OrderLineForm::showUserDescription()
 
 Outcome OrderLineForm::takeOk()
 {
-    const Verdict approved = getDetailApproved(order_.SiteID, order_.Sys, section::orders);
-    if (approved.isYes())
-        message("Cannot insert/update approved transaction detail");
-    if (!approved.isNo())
+    if (requireUnapproved(order_, section::orders, texts::cannotSaveApprovedLine) == Outcome::stop)
         return Outcome::stop;
     if (item_.isStored() && !suitsLineType(item_)) {
         focus(window_.item);

@@ -1,6 +1,7 @@
 #include "documents/order/order_list.h"
 
 #include "common/user_ranges.h"
+#include "documents/period_lock.h"
 #include "platform/classes/session.h"
 #include "platform/records/transaction_types.h"
 #include "platform/siblings/renumbering.h"

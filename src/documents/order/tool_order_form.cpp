@@ -15,7 +15,7 @@ bool downloadToolKit(PSTransHdr& order)
 
 ToolOrderForm::ToolOrderForm(OrderWindow& window, const OrderFormKind& kind) : OrderForm(window, kind)
 {
-    if (isInserting() && isConfigured("IN_QuickForm51"))
+    if (isInserting() && usesQuickEntry())
         insertInBatch();
 
     window.kit.bind(order_.toolKit());

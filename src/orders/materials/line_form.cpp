@@ -1,30 +1,20 @@
 #include "common/globals.h"
+#include "documents/approval_state.h"
 #include "documents/last_accepted.h"
 #include "documents/order/order_line_form.h"
+#include "documents/production_plan.h"
 #include "documents/quantities.h"
 #include "orders/materials/material_transfer_order.h"
 #include "pickers/item_pickers.h"
 #include "pickers/production_pickers.h"
 #include "platform/classes/messages.h"
+#include "platform/records/approval.h"
 #include "platform/records/production.h"
 #include "platform/records/stock.h"
 #include "platform/siblings/settings.h"
 
 namespace qarvo {
 namespace {
-
-Verdict someoneHasSigned(const PSTransHdr& order)
-{
-    return sql::exists("select from DBA.PSTransHdrApproval where SiteID = $1 and Sys = $2 and Approved = 1",
-                       {order.SiteID, order.Sys});
-}
-
-Verdict isOperationOfItsOrder(const PSTransDtl& line)
-{
-    return sql::exists("select from DBA.MF_OrderHdr h join DBA.MF_OrderDtl o using (SiteID, Sys)"
-                       " where h.TrNo = $1 and o.OperNo = $2",
-                       {line.OrderNo, line.OrderLineNo});
-}
 
 /// The row that plans an item for the line's operation, or 0. Of several it is the one that the user has picked,
 /// else the first.
@@ -69,7 +59,7 @@ private:
     Outcome setUp() override;
     Outcome takeEvent(const Event& event) override;
     Outcome takeOk() override;
-    [[nodiscard]] bool isFrozen() const override { return !someoneHasSigned(order_).isNo(); }
+    [[nodiscard]] bool isFrozen() const override { return !someoneHasSigned(order_, PSTransHdrApproval()).isNo(); }
 
     Outcome takeProductionOrder();
     Outcome takeOperation();
@@ -112,7 +102,7 @@ Outcome TransferOrderLineForm::setUp()
 {
     productionOrder_.remember();
     operation_.remember();
-    window_.usePlan.set(isInserting() ? isConfigured("MF_UseBOMTrf") : line_.PlanLinkKey != 0);
+    window_.usePlan.set(isInserting() ? linesFollowThePlan() : line_.PlanLinkKey != 0);
     fix(window_.lookUpProductionOrder, !isInserting());
     enable({window_.usePlan, window_.lookUpOperation}, isInserting());
     window_.substitute.show(request() == Request::change);
@@ -158,7 +148,7 @@ Outcome TransferOrderLineForm::takeProductionOrder()
 
 Outcome TransferOrderLineForm::takeOperation()
 {
-    const Verdict known = line_.OrderLineNo == 0 ? Verdict(true) : isOperationOfItsOrder(line_);
+    const Verdict known = line_.OrderLineNo == 0 ? Verdict(true) : hasOperation(line_.OrderNo, line_.OrderLineNo);
     if (known.failed() ||
         (known.isNo() && !lookUp(line_.OrderLineNo, buffer<MF_OrderDtl>().OperNo, [this] { pickOperation(); }))) {
         operation_.restore();
@@ -248,9 +238,7 @@ bool TransferOrderLineForm::agreesWithTick(std::optional<int> planKey, const INI
         return false;
     const bool isPlanned = *planKey != 0;
     if (isPlanned && !window_.usePlan.value())
-        warn("Item " + named.ItemID +
-                 " used in planning.|Please choose another item or tick on option \"use item from planning\"!",
-             MessageIcon::information);
+        warnThatItemIsPlanned(named.ItemID);
     return isPlanned == window_.usePlan.value();
 }
 

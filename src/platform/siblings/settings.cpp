@@ -19,4 +19,14 @@ int orderQuantityPlaces()
     return getConfig("IN_QtyFormat51", "2") == "4" ? 4 : 2;
 }
 
+bool linesFollowThePlan()
+{
+    return isConfigured("MF_UseBOMTrf");
+}
+
+bool usesQuickEntry()
+{
+    return isConfigured("IN_QuickForm51");
+}
+
 } // namespace qarvo

@@ -13,4 +13,9 @@ namespace qarvo {
 /// The places with which an order's quantities are shown and typed: 4 if the company says so, else 2.
 [[nodiscard]] int orderQuantityPlaces();
 
+/// Whether a new line starts with its tick "Use item from planning" set.
+[[nodiscard]] bool linesFollowThePlan();
+/// Whether tool orders, and their lines, are entered one after another in the same window.
+[[nodiscard]] bool usesQuickEntry();
+
 } // namespace qarvo

@@ -1,8 +1,10 @@
 #include "documents/movement/material_line_form.h"
+#include "documents/production_plan.h"
 #include "documents/quantities.h"
 #include "pickers/item_pickers.h"
 #include "platform/classes/messages.h"
 #include "platform/classes/session.h"
+#include "platform/records/approval.h"
 #include "platform/siblings/settings.h"
 #include "transfers/materials/material_transfer.h"
 
@@ -39,12 +41,6 @@ Decimal unmovedOrderQuantity(const std::string& order, int orderLine)
         .value_or(0);
 }
 
-Verdict hasSignature(const INTransHdr& header)
-{
-    return sql::exists("select from DBA.INTransHdrApproval where SiteID = $1 and Sys = $2 and Approved = 1",
-                       {header.SiteID, header.Sys});
-}
-
 class TransferLineForm final : public MaterialLineForm {
 public:
     explicit TransferLineForm(MaterialLineWindow& window) : MaterialLineForm(transferLine, window)
@@ -68,14 +64,17 @@ private:
         window_.usePlan.enable(choosesItem);
         window_.outstanding.show(fulfilsOrder());
         if (choosesItem)
-            window_.usePlan.set(isConfigured("MF_UseBOMTrf"));
+            window_.usePlan.set(linesFollowThePlan());
         if (!isInserting())
             readFigures();
         quantityAtOpening_ = line_.Qty;
         return Outcome::proceed;
     }
 
-    [[nodiscard]] bool isLocked() const override { return isDocumentLocked() || !hasSignature(header_).isNo(); }
+    [[nodiscard]] bool isLocked() const override
+    {
+        return isDocumentLocked() || !someoneHasSigned(header_, INTransHdrApproval()).isNo();
+    }
 
     // The item
 
@@ -93,9 +92,7 @@ private:
         if (!findItem(item))
             return refuseEntry();
         if (!usesPlan() && planKey() != 0) {
-            warn("Item " + line_.ItemID +
-                     " used in planning.|Please choose another item or tick on option \"use item from planning\"!",
-                 MessageIcon::information);
+            warnThatItemIsPlanned(line_.ItemID);
             return refuseEntry();
         }
         if (!adopt(item))

@@ -23,7 +23,7 @@ private:
             return Outcome::stop;
         const bool choosesTool = isInserting() && !fulfilsOrder();
         window_.usePlan.enable(choosesTool);
-        window_.usePlan.set(choosesTool ? isConfigured("MF_UseBOMTrf") : line_.UsePlanItem != 0);
+        window_.usePlan.set(choosesTool ? linesFollowThePlan() : line_.UsePlanItem != 0);
         return Outcome::proceed;
     }
 
