@@ -1,5 +1,6 @@
 #include "common/print_buttons.h"
 
+#include "platform/data/bound_fields.h"
 #include "platform/reports/report_set_up.h"
 
 namespace qarvo {
@@ -9,7 +10,7 @@ BoundNames namesOf(const Record::Fields& fields)
 {
     BoundNames names;
     for (const Field& field : fields)
-        names.bind(field.record().prefix() + ':' + field.name(), field);
+        bindField(names, field);
     return names;
 }
 

@@ -3,6 +3,7 @@
 #include "documents/approval_checks.h"
 #include "documents/signature.h"
 #include "platform/classes/session.h"
+#include "platform/data/conditions.h"
 
 namespace qarvo {
 namespace {
@@ -33,7 +34,7 @@ Approval::Approval(WindowManager& form, ApprovalPanel& panel, DocumentHeader& he
                                   {.header = "ApproverNo", .field = selected_.ApproverNo, .width = 9},
                                   {"Approver ID", selected_.ApproverID},
                                   {"Approved Date", selected_.ApprovedDate}}});
-    approvers_.followFilter([this] { return Sql{"SiteID = $1 and Sys = $2", {header_.SiteID, header_.Sys}}; });
+    approvers_.followFilter([this] { return is(selected_.SiteID, header_.SiteID) && is(selected_.Sys, header_.Sys); });
     form.onNewSelection(panel.approvers, [this] { setUpButton(); });
     form.onAccepted(panel.approve, [this] { takeButton(); });
     panel.approve.disable();

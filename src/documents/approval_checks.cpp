@@ -34,13 +34,22 @@ Outcome hasNoLaterSignature(Signing& signing)
     return refuseIf(hasNeighbour(signing, 1, true), signing, "Access denied !|Another user must unapprove first.");
 }
 
+Verdict earlierGroupIsOutstanding(const ApproverRow& approver, std::string_view section)
+{
+    return sql::isTrue("select DBA.QZ_AllowedToApprove($1, $2, $3, $4, $5) = 0",
+                       {approver.SiteID, approver.Sys, section, approver.ApproverNo, approver.GroupNo});
+}
+
+Verdict laterGroupHasSigned(const ApproverRow& approver, std::string_view section)
+{
+    return sql::isTrue("select DBA.QZ_AllowedToUnapprove($1, $2, $3, $4) = 0",
+                       {approver.SiteID, approver.Sys, section, approver.GroupNo});
+}
+
 Outcome followsEarlierGroups(Signing& signing)
 {
-    const ApproverRow& own = signing.approver;
-    const Verdict isEarly =
-        sql::isTrue("select DBA.QZ_AllowedToApprove($1, $2, $3, $4, $5) = 0",
-                    {own.SiteID, own.Sys, signing.kind.family.section, own.ApproverNo, own.GroupNo});
-    return refuseIf(isEarly, signing, "Access denied !|Another group must approve first.");
+    return refuseIf(earlierGroupIsOutstanding(signing.approver, signing.kind.family.section), signing,
+                    "Access denied !|Another group must approve first.");
 }
 
 Outcome checkSequence(Signing& signing, ApprovalCheck amongApprovers, ApprovalCheck amongGroups)
@@ -104,10 +113,7 @@ Outcome isTurnToUnapprove(Signing& signing)
 
 Outcome hasNoLaterGroupSignature(Signing& signing, const char* refusal)
 {
-    const ApproverRow& own = signing.approver;
-    const Verdict isLate = sql::isTrue("select DBA.QZ_AllowedToUnapprove($1, $2, $3, $4) = 0",
-                                       {own.SiteID, own.Sys, signing.kind.family.section, own.GroupNo});
-    return refuseIf(isLate, signing, refusal);
+    return refuseIf(laterGroupHasSigned(signing.approver, signing.kind.family.section), signing, refusal);
 }
 
 } // namespace qarvo

@@ -1,10 +1,11 @@
 #include "documents/header_form.h"
 
-#include "common/user_ranges.h"
 #include "documents/approval_state.h"
 #include "documents/stamps.h"
+#include "documents/type_choices.h"
 #include "platform/classes/messages.h"
 #include "platform/classes/session.h"
+#include "platform/data/conditions.h"
 #include "platform/siblings/document_services.h"
 
 namespace qarvo {
@@ -105,12 +106,7 @@ Outcome HeaderForm::setUp()
 Sql HeaderForm::typeChoices() const
 {
     // A stored document shows its type even to those who may not use it.
-    const Sql condition =
-        isInserting() ? Sql{"QZT.TransCode = $1", {description_.transCode}} && description_.types && typesOfTheUser()
-                      : Sql{"QZT.TrType = $1", {header_.TrType}};
-    Sql query{"select QZT.TrType, QZT.Description from DBA.QZTrType QZT where "};
-    query += condition;
-    return query += {" order by QZT.TrType"};
+    return isInserting() ? typesForNewDocument(description_.transCode, description_.types) : onlyType(header_.TrType);
 }
 
 Outcome HeaderForm::takeEvent(const Event& event)
@@ -255,9 +251,7 @@ void HeaderForm::setUpLines(std::vector<ListColumn> columns, Sql where)
 
 Sql HeaderForm::ownLines() const
 {
-    return Sql{line_.SiteID.qualifiedName() + " = $1 and " + line_.Sys.qualifiedName() + " = $2",
-               {header_.SiteID, header_.Sys}} &&
-           lineCondition_;
+    return is(line_.SiteID, header_.SiteID) && is(line_.Sys, header_.Sys) && lineCondition_;
 }
 
 bool HeaderForm::hasLines() const

@@ -1,5 +1,6 @@
 #include "documents/signature.h"
 
+#include "common/document_kind.h"
 #include "common/rights.h"
 #include "platform/classes/messages.h"
 #include "platform/classes/session.h"
@@ -60,11 +61,12 @@ bool sign(Signing& signing)
     return signing.header.writeRow() && (!record || record(signing.header)) && signing.approver.writeRow();
 }
 
+/// The log keeps these under the movements' section, those of orders too.
 bool logSupervisor(const Signing& signing)
 {
     const ApprovalFamily& family = signing.kind.family;
     return logException("Supervisor (" + host().currentLogin + ") unapproves transaction no " + signing.header.TrNo,
-                        "IN", family.logKind, family.logDocument);
+                        std::string(section::movements), family.logKind, family.logDocument);
 }
 
 bool withdraw(Signing& signing)

@@ -2,6 +2,7 @@
 
 #include "common/document_kind.h"
 #include "common/globals.h"
+#include "common/movement_conditions.h"
 #include "platform/classes/picker.h"
 #include "platform/data/conditions.h"
 #include "platform/records/items.h"
@@ -78,9 +79,7 @@ ListSource linesOfProductionOrder(const Sql& where, const std::string& numberHea
 
 Sql ofSelectedPlanRow(int family, KindCodes codes)
 {
-    const auto& header = buffer<INTransHdr>();
-    return is(header.TransCode, family) && is(header.Mf, codes.mf()) && is(header.MfRet, codes.mfRet()) &&
-           is(buffer<INTransDtl>().InvDiscAmt, globals().pkSys);
+    return documentsOf(family, codes) && is(buffer<INTransDtl>().InvDiscAmt, globals().pkSys);
 }
 
 Sql issuesOrReturns()

@@ -13,11 +13,6 @@ Verdict isOnAnyOf(const Sql& documents, const INTransHdr& transfer, const INTran
 
 } // namespace
 
-Sql documentsOf(int transCode, KindCodes codes)
-{
-    return {"INT4.TransCode = $1 and INT4.Mf = $2 and INT4.MfRet = $3", {transCode, codes.mf(), codes.mfRet()}};
-}
-
 void TransferForm::enableKeyFields()
 {
     MovementForm::enableKeyFields();

@@ -32,7 +32,4 @@ private:
     void productionOrderChanged() override { operations_.reset(); }
 };
 
-/// For offerList(): the documents of a family that carry these codes.
-[[nodiscard]] Sql documentsOf(int transCode, KindCodes codes);
-
 } // namespace qarvo

@@ -1,5 +1,6 @@
 #include "documents/movement/movement_list.h"
 
+#include "common/movement_conditions.h"
 #include "common/user_ranges.h"
 #include "documents/movement/posting.h"
 #include "documents/period_lock.h"
@@ -41,7 +42,6 @@ protected:
 
     [[nodiscard]] ListSource source(const MovementListKind& kind, Goods goods) const
     {
-        const KindCodes codes{kind.direction, goods};
         std::vector<ListColumn> columns = leadingColumns();
         columns.push_back({"Order No", movement_.OrderNo, {}, 11});
         columns.insert(columns.end(), kind.references.begin(), kind.references.end());
@@ -50,8 +50,7 @@ protected:
                                        {"From Location", movement_.LocationID},
                                        {"To Location", movement_.LocationID2}});
         return {.from = movement_,
-                .where = is(movement_.TransCode, transCode::movement) && is(movement_.Mf, codes.mf()) &&
-                         is(movement_.MfRet, codes.mfRet()) &&
+                .where = documentsOf(transCode::movement, {kind.direction, goods}) &&
                          inUserRanges(movement_.SiteID, movement_.EntityID, movement_.PeriodID) &&
                          userMayUseOrHasNo(movement_.TrType),
                 .columns = std::move(columns),

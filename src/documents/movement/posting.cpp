@@ -14,6 +14,11 @@ Verdict hasLinesBeyondStock(const INTransHdr& movement)
                        {movement.SiteID, movement.Sys, transCode::movementLine});
 }
 
+bool unpost(const INTransHdr& movement)
+{
+    return sql::run("call DBA.MF_UnPosting($1, $2, $3)", {movement.SiteID, movement.Sys, section::movements});
+}
+
 bool voidStockSide(const INTransHdr& movement)
 {
     return sql::run("call DBA.IN_Void($1, $2, $3)", {movement.SiteID, movement.Sys, host().currentLogin});
@@ -38,8 +43,7 @@ void postMovement(const INTransHdr& movement)
 void unpostMovement(INTransHdr& movement)
 {
     if (movement.refetch() && movement.isApproved() && movement.isPosted())
-        static_cast<void>(
-            sql::run("call DBA.MF_UnPosting($1, $2, $3)", {movement.SiteID, movement.Sys, section::movements}));
+        static_cast<void>(unpost(movement));
 }
 
 void voidMaterialMovement(const INTransHdr& movement)

@@ -1,7 +1,7 @@
 #include "orders/materials/batch_selection.h"
 
 #include "common/document_kind.h"
-#include "common/user_ranges.h"
+#include "documents/type_choices.h"
 #include "platform/classes/messages.h"
 #include "platform/classes/session.h"
 #include "platform/records/company.h"
@@ -19,9 +19,7 @@ constexpr std::string_view secondCurrency = "IDR";
 /// Nobody is there to type the numbers of a batch's orders.
 Sql selfNumberingOrderTypes()
 {
-    Sql query{"select QZT.TrType, QZT.Description from DBA.QZTrType QZT where "};
-    query += Sql{"QZT.TransCode = $1 and QZT.Numbering <> 1", {transCode::order}} && typesOfTheUser();
-    return query += {" order by QZT.TrType"};
+    return typesForNewDocument(transCode::order, {"QZT.Numbering <> 1"});
 }
 
 Sql productionOrderTypes()

@@ -20,21 +20,30 @@ PSTransHdr& orderOf(DocumentHeader& header)
     return static_cast<PSTransHdr&>(header);
 }
 
+Comparison compareWithRequest(PSTransHdr& order)
+{
+    const Parameters key{order.SiteID, order.Sys, order.productionRequest()};
+    return {.hasPlan = true,
+            .hasUnplannedItems = sql::isTrue("select DBA.MF_ItemInPlanbyPDR($1, $2, $3) > 0", key).isYes(),
+            .exceedsQuantities = sql::isTrue("select DBA.MF_QtyPTOAppException($1, $2, $3) = 0", key).isYes()};
+}
+
+Comparison compareWithProductionOrders(const PSTransHdr& order)
+{
+    const Parameters key{order.SiteID, order.Sys};
+    if (!sql::exists("select from DBA.PSTransDtl where SiteID = $1 and Sys = $2 and OrderNo is not null", key).isYes())
+        return {};
+    return {.hasPlan = true,
+            .hasUnplannedItems = sql::isTrue("select DBA.MF_ItemInPlanbyPDOPTO($1, $2) > 0", key).isYes(),
+            .exceedsQuantities = sql::isTrue("select DBA.MF_PassPDOPTOQtyException($1, $2) = 0", key).isYes()};
+}
+
 /// Nothing if the server could not answer.
 std::optional<Comparison> compareWithPlan(PSTransHdr& order)
 {
     const sql::Watch watch;
-    Comparison comparison{};
-    if (!order.productionRequest().empty()) {
-        const Parameters key{order.SiteID, order.Sys, order.productionRequest()};
-        comparison = {true, sql::isTrue("select DBA.MF_ItemInPlanbyPDR($1, $2, $3) > 0", key).isYes(),
-                      sql::isTrue("select DBA.MF_QtyPTOAppException($1, $2, $3) = 0", key).isYes()};
-    } else if (const Parameters key{order.SiteID, order.Sys};
-               sql::exists("select from DBA.PSTransDtl where SiteID = $1 and Sys = $2 and OrderNo is not null", key)
-                   .isYes()) {
-        comparison = {true, sql::isTrue("select DBA.MF_ItemInPlanbyPDOPTO($1, $2) > 0", key).isYes(),
-                      sql::isTrue("select DBA.MF_PassPDOPTOQtyException($1, $2) = 0", key).isYes()};
-    }
+    const Comparison comparison =
+        order.productionRequest().empty() ? compareWithProductionOrders(order) : compareWithRequest(order);
     return watch.failed() ? std::nullopt : std::optional(comparison);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/classes/ini_class.h"
 #include "platform/classes/objects_in_use.h"
 #include "platform/classes/session.h"
+#include "platform/data/conditions.h"
 #include "platform/runtime/text.h"
 
 #include <algorithm>
@@ -428,7 +429,7 @@ std::vector<Sql> ListBrowse::searchesFor(const std::string& text)
     const Field* field = pager_->sortedBy ? pager_->sortedBy : &columns_.front().field.get();
     if (field->type() != ValueType::text) {
         if (const auto value = Picture::of(field->type()).parse(text))
-            return {{field->qualifiedName() + " = $1", {*value}}};
+            return {is(*field, *value)};
         if (!searchedBy_)
             return {{"false"}};
         field = searchedBy_;

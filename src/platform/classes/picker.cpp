@@ -1,5 +1,7 @@
 #include "platform/classes/picker.h"
 
+#include "platform/data/conditions.h"
+
 namespace qarvo {
 namespace {
 
@@ -22,7 +24,7 @@ public:
     {
         browse_.setUp(std::move(picker.list));
         if (picker.key && !picker.key->isEmpty())
-            browse_.startAt(Sql{picker.key->qualifiedName() + " = $1", {*picker.key}} && picker.keyScope);
+            browse_.startAt(is(*picker.key, *picker.key) && picker.keyScope);
         if (picker.hasLocator)
             browse_.initSearch(window_.search, std::move(picker.sortChoices));
         if (picker.savesFormat)

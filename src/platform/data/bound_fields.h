@@ -5,11 +5,16 @@
 
 namespace qarvo {
 
-/// Lets expressions see what the record holds now, under names like "INI26:Description".
+/// Lets expressions see what the field holds now, under a name like "INI26:Description".
+inline void bindField(BoundNames& names, const Field& field)
+{
+    names.bind(field.record().prefix() + ':' + field.name(), field);
+}
+
 inline void bindFields(BoundNames& names, const Record& record)
 {
     for (std::size_t i = 0; i < record.fieldCount(); ++i)
-        names.bind(record.prefix() + ':' + record.field(i).name(), record.field(i));
+        bindField(names, record.field(i));
 }
 
 } // namespace qarvo

@@ -2,6 +2,7 @@
 
 #include "platform/classes/session.h"
 #include "platform/classes/update_form.h"
+#include "platform/data/conditions.h"
 #include "platform/records/remarks.h"
 
 namespace qarvo {
@@ -61,7 +62,7 @@ Sql RemarkTable::belongsToOwner() const
 {
     Sql condition;
     for (const auto& [field, value] : owner)
-        condition = condition && Sql{field->qualifiedName() + " = $1", {value}};
+        condition = condition && is(*field, value);
     return condition;
 }
 

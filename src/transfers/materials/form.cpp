@@ -1,4 +1,6 @@
+#include "common/movement_conditions.h"
 #include "pickers/movement_lists.h"
+#include "platform/data/conditions.h"
 #include "transfers/materials/approval.h"
 #include "transfers/materials/material_transfer.h"
 #include "transfers/transfer_form.h"
@@ -21,7 +23,7 @@ class MaterialTransferForm final : public TransferForm {
 public:
     MaterialTransferForm(MovementWindow& window, short viewOnly) : TransferForm(kind(), window, viewOnly)
     {
-        const Sql notVoid{"INT4.Void_ = 0"};
+        const Sql notVoid = is(header_.Void_, 0);
         offerList(window.issued, documentsOf(transCode::issue, codes) && notVoid, ModuleGlobals::ListMode::issues,
                   selectInTransHdr);
         offerList(window.returned,

@@ -1,3 +1,4 @@
+#include "common/movement_conditions.h"
 #include "pickers/movement_lists.h"
 #include "transfers/tools/approval.h"
 #include "transfers/tools/tool_transfer.h"
