@@ -1,8 +1,6 @@
 #include "documents/extra_fields.h"
 
-#include "documents/order/extra_field_form.h"
 #include "platform/classes/session.h"
-#include "platform/classes/update_form.h"
 
 namespace qarvo {
 namespace {
@@ -57,7 +55,6 @@ ExtraFields::ExtraFields(WindowManager& form, ExtraFieldsPanel& panel, DocumentL
 {
     panel.tab.setCaption("Extra Fields");
     panel.number.bind(line.Numeric1);
-    form.onAccepted(panel.edit, [this, &line] { editAlone(line); });
 }
 
 ExtraFields::ExtraFields(WindowManager& form, ExtraFieldsPanel& panel, const ExtraFieldTables& tables,
@@ -140,18 +137,6 @@ Outcome ExtraFields::requireValues()
         return Outcome::stop;
     const auto missing = setUp_->firstMissing(texts_);
     return missing ? form_.insistOn(panel_.texts[*missing].entry) : Outcome::proceed;
-}
-
-void ExtraFields::offerEditing()
-{
-    panel_.edit.show();
-}
-
-void ExtraFields::editAlone(DocumentLine& line)
-{
-    if (call(Request::none, [this] { fPS_EditExtraFields1(kind_.name); }) != Response::completed &&
-        !stillExists(line.refetch()))
-        form_.close(Response::cancelled);
 }
 
 } // namespace qarvo

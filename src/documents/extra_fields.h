@@ -23,9 +23,6 @@ public:
     /// For takeOk(): stops, with the focus on it, at the first field that must have a value and has none.
     [[nodiscard]] Outcome requireValues();
 
-    /// For the line form of an approved order, from setUp(): shows the button that edits the extra fields alone.
-    void offerEditing();
-
 private:
     ExtraFields(WindowManager& form, ExtraFieldsPanel& panel, const ExtraFieldTables& tables, ExtraFieldKind kind,
                 ExtraTexts texts);
@@ -37,7 +34,6 @@ private:
     [[nodiscard]] Outcome checkCode(std::size_t index);
     /// Shows the description of a text field's code, and answers the row of its value list.
     ValueList describe(std::size_t index);
-    void editAlone(DocumentLine& line);
 
     WindowManager& form_;
     ExtraFieldsPanel& panel_;

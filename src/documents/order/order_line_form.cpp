@@ -2,6 +2,7 @@
 
 #include "common/document_kind.h"
 #include "documents/approval_state.h"
+#include "documents/order/extra_field_form.h"
 #include "platform/classes/messages.h"
 #include "platform/classes/session.h"
 #include "platform/data/bound_fields.h"
@@ -43,6 +44,7 @@ OrderLineForm::OrderLineForm(OrderLineKind kind)
     addLookup(window_.lookUpItem, buffer<INItem>().ItemID, [this] { pickItem(); });
     onAccepted(window_.item, &OrderLineForm::takeItem);
     onAccepted(window_.location, &OrderLineForm::showLocationName);
+    onAccepted(window_.extra.edit, [this, name = kind.name] { editExtraFields(name); });
 }
 
 // Opening
@@ -100,7 +102,7 @@ Outcome OrderLineForm::setUp()
     const Verdict approved = isOrderApproved();
     applyLock(isLocked(approved));
     if (approved.isYes())
-        extra_.offerEditing();
+        window_.extra.edit.show();
     return Outcome::proceed;
 }
 
@@ -149,6 +151,14 @@ void OrderLineForm::applyLock(bool locked)
     const bool frozen = locked || isFrozen();
     enable({window_.ok, quantities.entered, quantities.unit}, !frozen, Reason::lock);
     enable(window_.remarks.inputs(), !frozen, Reason::lock);
+}
+
+/// They are all that may still change on an approved order.
+void OrderLineForm::editExtraFields(const std::string& kindName)
+{
+    const Response response = call(Request::none, [&] { fPS_EditExtraFields1(kindName); });
+    if (response != Response::completed && !stillExists(line_.refetch()))
+        close(Response::cancelled);
 }
 
 // The item

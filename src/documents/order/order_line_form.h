@@ -67,6 +67,7 @@ private:
     [[nodiscard]] Verdict isOrderApproved() const;
     [[nodiscard]] bool isLocked(Verdict approved) const;
     void applyLock(bool locked);
+    void editExtraFields(const std::string& kindName);
 
     std::string duplicateNotice_;
     std::string userDescription_; ///< an expression
