@@ -2,18 +2,13 @@
 
 namespace qarvo {
 
-BatchWindow::Location::Location(std::string prompt, std::string nameOfDescription)
-    : id(std::move(prompt), Picture::text(10))
-{
-    description.setName(std::move(nameOfDescription));
-    description.setWidth(24);
-}
-
 BatchWindow::BatchWindow() : Window("Process Production Transfer Order")
 {
     lastWorkCentre.setName("Work Center to");
     lastDate.setName("Prod Order Date to");
     lastType.setName("Prod Order Type to");
+    from.name.setName("From Location Name");
+    to.name.setName("To Location Name");
     rate.setName("Rate");
     entityName.setWidth(25);
     disable({ratePeriod, site, entity, create});

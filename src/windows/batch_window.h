@@ -1,19 +1,12 @@
 #pragma once
 
 #include "platform/runtime/window.h"
+#include "windows/reference_controls.h"
 
 namespace qarvo {
 
 /// Creates transfer orders in a batch: the selection above, the materials that it finds below.
 struct BatchWindow : Window {
-    struct Location {
-        Location(std::string prompt, std::string nameOfDescription);
-        [[nodiscard]] Item layout() { return Row{id, lookUp, description, stretch}; }
-
-        Entry<std::string> id;
-        LookupButton lookUp{id};
-        Display<std::string> description{{}, Picture::text(35)};
-    };
 
     Group selection;
     Entry<Date> date{"Order Date:"};
@@ -22,7 +15,7 @@ struct BatchWindow : Window {
     LookupButton lookUpFirstWorkCentre{firstWorkCentre}, lookUpLastWorkCentre{lastWorkCentre};
     Entry<Date> firstDate{"Prod Order Date:"}, lastDate{"to"};
     Drop firstType{"Prod Order Type:", 8}, lastType{"to", 8};
-    Location from{"From Location ID:", "From Location Name"}, to{"To Location ID:", "To Location Name"};
+    ReferenceControls from{"From Location ID:", Picture::text(10)}, to{"To Location ID:", Picture::text(10)};
 
     Entry<int> ratePeriod{"Exchange Rate ID:"};
     LookupButton lookUpRatePeriod{ratePeriod};

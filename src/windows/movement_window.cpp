@@ -2,16 +2,6 @@
 
 namespace qarvo {
 
-MovementWindow::Reference::Reference(std::string prompt) : entry(std::move(prompt))
-{
-    name.setWidth(24);
-}
-
-Item MovementWindow::Reference::layout()
-{
-    return line(Form{Row{entry, lookup, name, stretch}});
-}
-
 Item MovementWindow::Operations::layout()
 {
     first.setWidth(5);

@@ -1,25 +1,16 @@
 #pragma once
 
 #include "windows/header_window.h"
+#include "windows/reference_controls.h"
 #include "windows/remarks_panel.h"
 
 namespace qarvo {
 
 /// The header form of all orders. What only some kinds have starts hidden.
 struct OrderWindow : HeaderWindow {
-    /// One end of the order's route.
-    struct Location {
-        explicit Location(const std::string& prompt) : id(prompt) {}
 
-        Entry<std::string> id;
-        LookupButton lookup{id};
-        Display<std::string> name{{}, Picture::text(24)};
-
-        [[nodiscard]] Item layout() { return Row{id, lookup, name, stretch}; }
-    };
-
-    Location from{"From Location ID:"};
-    Location to{"To Location  ID:"};
+    ReferenceControls from{"From Location ID:"};
+    ReferenceControls to{"To Location  ID:"};
     LookupButton lookUpRequest{otherRef};
     Tick autoDownload{"Auto download material from PR"};
 

@@ -5,7 +5,7 @@
 
 namespace qarvo {
 
-RouteEnd::RouteEnd(TextField& id, MovementWindow::Reference& controls) : id_(id), controls_(controls)
+RouteEnd::RouteEnd(TextField& id, ReferenceControls& controls) : id_(id), controls_(controls)
 {
     controls.entry.bind(id);
     controls.line.disable();

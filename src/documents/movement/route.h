@@ -3,17 +3,17 @@
 #include "documents/last_accepted.h"
 #include "platform/classes/request.h"
 #include "platform/records/locations.h"
-#include "windows/movement_window.h"
+#include "windows/reference_controls.h"
 
 namespace qarvo {
 
 /// One of the two locations between which a movement's goods travel, with its name on the form.
 class RouteEnd {
 public:
-    RouteEnd(TextField& id, MovementWindow::Reference& controls);
+    RouteEnd(TextField& id, ReferenceControls& controls);
 
     [[nodiscard]] const TextField& id() const { return id_; }
-    [[nodiscard]] MovementWindow::Reference& controls() const { return controls_; }
+    [[nodiscard]] ReferenceControls& controls() const { return controls_; }
 
     /// Makes this the accepted location, and shows its name.
     void take(const std::string& locationID);
@@ -24,7 +24,7 @@ public:
 
 private:
     TextField& id_;
-    MovementWindow::Reference& controls_;
+    ReferenceControls& controls_;
     LastAccepted lastAccepted_{id_};
 };
 

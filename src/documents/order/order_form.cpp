@@ -109,7 +109,7 @@ void OrderForm::applyLock()
 {
     HeaderForm::applyLock();
     OrderWindow& w = window_;
-    enable({w.from.id, w.from.lookup, w.to.id, w.to.lookup, w.lookUpRequest}, !isLocked(), Reason::lock);
+    enable({w.from.entry, w.from.lookup, w.to.entry, w.to.lookup, w.lookUpRequest}, !isLocked(), Reason::lock);
     enable(w.remarks.inputs(), !isLocked(), Reason::lock);
     // What a period that is not open still allows of a line is for the line form to say.
     enable({w.insertLine, w.deleteLine}, !isFinal(), Reason::lock);

@@ -7,6 +7,7 @@
 #include "platform/classes/session.h"
 #include "platform/records/orders.h"
 #include "platform/siblings/pickers.h"
+#include "windows/order_window.h"
 
 namespace qarvo {
 

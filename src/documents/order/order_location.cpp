@@ -2,11 +2,11 @@
 
 namespace qarvo {
 
-OrderLocation::OrderLocation(std::string side, OrderWindow::Location& controls, TextField& location,
+OrderLocation::OrderLocation(std::string side, ReferenceControls& controls, TextField& location,
                              const TextField& otherEnd)
     : side_(std::move(side)), controls_(controls), location_(location), otherEnd_(otherEnd)
 {
-    controls.id.bind(location);
+    controls.entry.bind(location);
 }
 
 void OrderLocation::load()

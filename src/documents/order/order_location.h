@@ -2,7 +2,7 @@
 
 #include "documents/last_accepted.h"
 #include "platform/records/locations.h"
-#include "windows/order_window.h"
+#include "windows/reference_controls.h"
 
 namespace qarvo {
 
@@ -12,14 +12,14 @@ namespace qarvo {
 /// next refusal goes back to the good one before them.
 class OrderLocation {
 public:
-    OrderLocation(std::string side, OrderWindow::Location& controls, TextField& location, const TextField& otherEnd);
+    OrderLocation(std::string side, ReferenceControls& controls, TextField& location, const TextField& otherEnd);
 
     /// Starts from what the header holds.
     void load();
 
     /// "From" or "To".
     [[nodiscard]] const std::string& side() const { return side_; }
-    [[nodiscard]] Entry<std::string>& entry() const { return controls_.id; }
+    [[nodiscard]] Entry<std::string>& entry() const { return controls_.entry; }
     [[nodiscard]] LookupButton& lookupButton() const { return controls_.lookup; }
     [[nodiscard]] const std::string& id() const { return location_; }
     [[nodiscard]] bool equalsOtherEnd() const { return !otherEnd_.empty() && location_ == otherEnd_; }
@@ -37,7 +37,7 @@ private:
     void letStand();
 
     std::string side_;
-    OrderWindow::Location& controls_;
+    ReferenceControls& controls_;
     TextField& location_;
     const TextField& otherEnd_;
     LastAccepted standing_{location_};

@@ -49,7 +49,7 @@ public:
         return sql::ask<int>("select DBA.MF_PSCreatePTO($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11)",
                              {number_, header.site.value(), header.entity.value(), host().currentPeriod,
                               header.date.value(), header.type.value(), header.roundUp.value(), host().currentLogin,
-                              header.ratePeriod.value(), header.from.id.value(), header.to.id.value()});
+                              header.ratePeriod.value(), header.from.entry.value(), header.to.entry.value()});
     }
 
     void close() const

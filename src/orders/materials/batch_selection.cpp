@@ -51,9 +51,9 @@ BatchSelection::BatchSelection(WindowManager& manager, BatchWindow& window)
     for (Entry<Date>* entry : {&window.firstDate, &window.lastDate})
         manager.onAccepted(*entry, [this, entry] { return takeProductionDate(*entry); });
     for (Side* side : {&from_, &to_}) {
-        manager.addLookup(side->location.lookUp, buffer<INLocation>().LocationID,
+        manager.addLookup(side->location.lookup, buffer<INLocation>().LocationID,
                           [side] { selectMfLocationTrf(side->choice); });
-        manager.onAccepted(side->location.id, [this, side] { return takeLocation(*side); });
+        manager.onAccepted(side->location.entry, [this, side] { return takeLocation(*side); });
     }
     manager.addLookup(window.lookUpRatePeriod, buffer<QZXRPeriod>().XRPeriod, selectPsQzXrPeriod);
 }
@@ -82,7 +82,7 @@ Outcome BatchSelection::requireValues()
 {
     for (ValueControl* field : std::initializer_list<ValueControl*>{
              &window_.date, &window_.type, &window_.firstWorkCentre, &window_.lastWorkCentre, &window_.firstDate,
-             &window_.lastDate, &window_.firstType, &window_.lastType, &window_.from.id, &window_.to.id}) {
+             &window_.lastDate, &window_.firstType, &window_.lastType, &window_.from.entry, &window_.to.entry}) {
         if (field->isEmpty())
             return manager_.insistOn(*field);
     }
@@ -197,21 +197,21 @@ Outcome BatchSelection::takeProductionDate(Entry<Date>& entry)
 
 Outcome BatchSelection::takeLocation(Side& side)
 {
-    Entry<std::string>& entry = side.location.id;
+    Entry<std::string>& entry = side.location.entry;
     INLocation location;
     if (!location.fetch(entry.value()) || !isOneOf(side.choice, location)) {
         side.lastAccepted.restore();
         manager_.focus(entry);
         return Outcome::stop;
     }
-    if (entry.value() == side.opposite.id.value()) {
+    if (entry.value() == side.opposite.entry.value()) {
         warn("Item(s) cannot be transfered into itself", MessageIcon::exclamation);
         side.lastAccepted.forget();
-        side.location.description.clear();
+        side.location.name.clear();
         return reject(entry);
     }
     side.lastAccepted.remember();
-    side.location.description.set(location.Description);
+    side.location.name.set(location.Description);
     return Outcome::proceed;
 }
 

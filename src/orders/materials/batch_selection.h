@@ -17,10 +17,10 @@ public:
 
 private:
     struct Side {
-        BatchWindow::Location& location;
-        BatchWindow::Location& opposite;
+        ReferenceControls& location;
+        ReferenceControls& opposite;
         LocationChoice choice;
-        LastAccepted lastAccepted{location.id.variable()};
+        LastAccepted lastAccepted{location.entry.variable()};
     };
 
     void open() override;
