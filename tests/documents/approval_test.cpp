@@ -1,6 +1,6 @@
-#include "documents/every_kind.h"
 #include "platform/records/movements.h"
 #include "platform/records/orders.h"
+#include "support/demo_kinds.h"
 
 namespace qarvo {
 namespace {
@@ -33,7 +33,7 @@ protected:
     {
         execute("update DBA.QZTrType set ApprovalSetID = (select ApprovalSetID from DBA.QZTrType where TrType = $1)",
                 {type});
-        formOf(clerk, kind, kind.awaiting).press("OK");
+        formOf(clerk, kind, kind.unapproved).press("OK");
     }
 
     /// A new order from `from` to `to`, to be approved at once.
@@ -53,7 +53,7 @@ protected:
 class ApprovalOf : public Approvals, public testing::WithParamInterface<DemoKind> {
 protected:
     const DemoKind& kind = GetParam();
-    const std::string& number = kind.awaiting;
+    const std::string& number = kind.unapproved;
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ApprovalOf, testing::ValuesIn(everyKind), testing::PrintToStringParamName());
@@ -127,15 +127,15 @@ TEST_F(Approvals, GroupsSignInTurn)
 {
     const std::pair<DemoKind, std::string> cases[]{
         {returnOrders, "1.Access denied !|Another group must unapprove first."},
-        {transfers, "Access denied !|Another user must unapprove first."}};
+        {materialTransfers, "Access denied !|Another user must unapprove first."}};
     for (const auto& [kind, laterGroupHasSigned] : cases) {
         SCOPED_TRACE(kind.name);
         useApproversOf("PTOG", kind);
-        Desk second = atApprover(approver2, kind, kind.awaiting, "approver2").press("Approve");
+        Desk second = atApprover(approver2, kind, kind.unapproved, "approver2").press("Approve");
         EXPECT_EQ(second.message().text, "Access denied !|Another group must approve first.");
-        Desk first = atApprover(clerk, kind, kind.awaiting, "clerk").press("Approve");
+        Desk first = atApprover(clerk, kind, kind.unapproved, "clerk").press("Approve");
         second.press("Approve");
-        EXPECT_EQ(column(kind, "Approved", kind.awaiting).asInt(), 1);
+        EXPECT_EQ(column(kind, "Approved", kind.unapproved).asInt(), 1);
         EXPECT_EQ(first.press("Unapprove").message().text, laterGroupHasSigned);
     }
 }
@@ -172,10 +172,10 @@ TEST_F(Approvals, WhatAColleagueDidMeanwhileIsNeitherUndoneNorOverlooked)
     form.press("Approve");
     EXPECT_EQ(column(returnOrders, "TrManualRef || ' ' || String1", "PRO-03-0003"), "theirs late");
 
-    Desk list = listAt(clerk, toolOrders, "TTO-03-0003");
+    Desk list = listAt(clerk, toolTransferOrders, "TTO-03-0003");
     execute("update DBA.PSTransHdr set Void_ = 1 where TrNo = 'TTO-03-0003'");
     EXPECT_THAT(list.press("Approve").message().text, HasSubstr("has changed in the meantime"));
-    EXPECT_EQ(column(toolOrders, "Void_ || ' ' || Approved", "TTO-03-0003"), "1 0");
+    EXPECT_EQ(column(toolTransferOrders, "Void_ || ' ' || Approved", "TTO-03-0003"), "1 0");
 }
 
 TEST_F(Approvals, ACheckThatCouldNotBeMadeHasNotPassed)
@@ -196,8 +196,8 @@ TEST_F(Approvals, ACheckThatCouldNotBeMadeHasNotPassed)
 
 TEST_F(Approvals, TheTabShowsThatAChangeOfTheLinesHasClearedASignature)
 {
-    useApproversOf("PTOP", toolOrders);
-    Desk form = atApprover(clerk, toolOrders, toolOrders.awaiting, "clerk").press("Approve");
+    useApproversOf("PTOP", toolTransferOrders);
+    Desk form = atApprover(clerk, toolTransferOrders, toolTransferOrders.unapproved, "clerk").press("Approve");
     form.press("Change").type("Qty", "2").press("OK");
     EXPECT_EQ(form.selected("A", "Approvers"), "");
     form.press("Approve").type("Tool Kit ID", "KIT-CUT");
@@ -227,10 +227,10 @@ TEST_F(Approvals, AnApprovalThatOthersRelyOnStays)
         bool canUnapprove;
     };
     const Case cases[]{
-        {transferOrders, "PTO-03-0001", true},   {transferOrders, "PTO-03-0002", false}, // moved against
-        {toolReturnOrders, "TRO-03-0001", true}, {toolReturnOrders, "TRO-03-0002", false},
-        {transfers, "MTP-03-0001", true},        {transfers, "MT-03-0001", false}, // posted
-        {toolTransfers, "TTP-03-0001", false},                                     // a tool has come back
+        {transferOrders, "PTO-03-0001", true},    {transferOrders, "PTO-03-0002", false}, // moved against
+        {toolReturnOrders, "TRO-03-0001", true},  {toolReturnOrders, "TRO-03-0002", false},
+        {materialTransfers, "MTP-03-0001", true}, {materialTransfers, "MT-03-0001", false}, // posted
+        {toolTransfers, "TTP-03-0001", false},                                              // a tool has come back
         {toolTransfers, "TT-03-0001", true}, // so has one of these, but there is no production order to match
         {toolReturns, "TRP-03-0001", true}};
     for (const Case& each : cases)
@@ -248,7 +248,7 @@ TEST_F(Approvals, AnUnplannedToolBlocksItsTransferOnlyByComingBackItself)
 TEST_F(Approvals, AMovementOfAClosedProductionOrderStaysApproved)
 {
     execute("update DBA.MF_OrderHdr set Status = 5 where TrNo = 'MO-1002'");
-    const Message refusal = atApprover(clerk, returns, "MRP-03-0001", "clerk").press("Unapprove").message();
+    const Message refusal = atApprover(clerk, materialReturns, "MRP-03-0001", "clerk").press("Unapprove").message();
     EXPECT_EQ(refusal.text, "Production Order has been closed||Reopen it first !");
     EXPECT_EQ(refusal.caption, "Failed!");
     EXPECT_EQ(signatures("MRP-03-0001"), "clerk");
@@ -258,9 +258,9 @@ TEST_F(Approvals, ARestrictedPeriodStopsMovementsAndAClosedOneOrdersToo)
 {
     for (const int status : {1, 2}) {
         execute("update DBA.QZPeriod set PeriodStatus = $1 where PeriodID = 3", {status});
-        for (const DemoKind& kind : {returnOrders, returns}) {
+        for (const DemoKind& kind : std::vector<DemoKind>{returnOrders, materialReturns}) {
             const bool takesSignatures = kind.isOrder && status == 1;
-            Desk desk = listAt(clerk, kind, kind.awaiting);
+            Desk desk = listAt(clerk, kind, kind.unapproved);
             EXPECT_EQ(desk.isEnabled("Approve"), takesSignatures) << kind.name << status;
             EXPECT_EQ(desk.key(Key::enter).isEnabled("Approve"), takesSignatures) << kind.name << status;
         }
@@ -346,7 +346,8 @@ TEST_F(Approvals, ImmediateApprovalAcceptsNoException)
 TEST_F(Approvals, ANewMovementIsApprovedAtOnce)
 {
     clerk.context.immediateApprove = true;
-    Desk form = clerk.open(transfers.list).key(Key::insert).choose("Transaction Type", "Transfer against an order");
+    Desk form =
+        clerk.open(materialTransfers.list).key(Key::insert).choose("Transaction Type", "Transfer against an order");
     form.type("Transfer Order No", "PTO-03-0001").press("OK");
     EXPECT_EQ(signatures("MT-03-0002"), "clerk");
 }

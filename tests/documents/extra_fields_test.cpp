@@ -1,4 +1,4 @@
-#include "documents/every_kind.h"
+#include "support/demo_kinds.h"
 
 namespace qarvo {
 namespace {
@@ -14,7 +14,7 @@ TEST_P(ExtraFieldsOf, AHeaderNeedsACodeOnlyForAFieldThatItShows)
 {
     execute("update DBA.QZSetup set lookup1 = 1, lookup2 = 1, lookup4 = 1, Hdr4Name = ''");
     execute("delete from DBA.QZHeaderTransaction where ID = 'HT2' and Transcode = $1", {kind.extraFieldKind});
-    Desk form = formOf(clerk, kind, kind.awaiting).press("OK");
+    Desk form = formOf(clerk, kind, kind.unapproved).press("OK");
     EXPECT_EQ(form.focus(), "Shift");
     EXPECT_FALSE(form.isShown("Cost Centre"));
     EXPECT_FALSE(form.isShown("Look up Priority"));
@@ -23,18 +23,18 @@ TEST_P(ExtraFieldsOf, AHeaderNeedsACodeOnlyForAFieldThatItShows)
     EXPECT_TRUE(form.lookUp("Shift").openRow("Description", "Night shift").shows("Night shift"));
     form.type("Pallets", "2.5").type("Needed By", "01-02-2030").press("OK");
     EXPECT_EQ(ask("select concat_ws(' ', String1, Numeric1, Date1) from " + kind.headers() + " where TrNo = $1",
-                  {kind.awaiting}),
+                  {kind.unapproved}),
               "NIGHT 2.5000 2030-02-01");
 }
 
 TEST_P(ExtraFieldsOf, RightsHideSingleFieldsOrDisableAll)
 {
-    execute("call DBA.RevokeRights('clerk', $1, 'ExtraField2|ExtraField6')", {kind.form});
-    Desk form = formOf(clerk, kind, kind.awaiting);
+    execute("call DBA.RevokeRights('clerk', $1, 'ExtraField2|ExtraField6')", {kind.formProcedure});
+    Desk form = formOf(clerk, kind, kind.unapproved);
     EXPECT_TRUE(form.isEditable("Shift") && form.isEditable("Pallets"));
     EXPECT_FALSE(form.isShown("Cost Centre") || form.isShown("Needed By"));
 
-    execute("call DBA.RevokeRights('clerk', $1, 'ExtraField')", {kind.form});
+    execute("call DBA.RevokeRights('clerk', $1, 'ExtraField')", {kind.formProcedure});
     EXPECT_FALSE(form.key(Key::tab).isEditable("Shift") || form.isEditable("Pallets"));
 }
 
@@ -56,11 +56,11 @@ TEST_F(ExtraFields, WithoutAnyLabelThereIsNoTab)
 TEST_F(ExtraFields, AToolOrdersThirdFieldIsItsKitAndNeverRequired)
 {
     execute("update DBA.QZSetup set lookup3 = 1");
-    for (const DemoKind& kind : {toolOrders, toolReturnOrders}) {
-        Desk form = formOf(clerk, kind, kind.awaiting).press("Approve").press("Unapprove");
+    for (const DemoKind& kind : {toolTransferOrders, toolReturnOrders}) {
+        Desk form = formOf(clerk, kind, kind.unapproved).press("Approve").press("Unapprove");
         EXPECT_TRUE(form.shows("ExtraField3 cannot be use in this transaction"));
         EXPECT_FALSE(form.isEditable("Priority") || form.isEnabled("Look up Priority"));
-        execute("call DBA.RevokeRights('clerk', '" + kind.form + "', 'ExtraField3')");
+        execute("call DBA.RevokeRights('clerk', '" + kind.formProcedure + "', 'ExtraField3')");
         EXPECT_FALSE(form.key(Key::tab).shows("ExtraField3 cannot be use in this transaction"));
         EXPECT_FALSE(form.press("OK").press("Approve").isEnabled("Approve"));
     }
@@ -70,9 +70,10 @@ TEST_F(ExtraFields, ALineNeedsACodeOnlyForAFieldThatItShows)
 {
     execute("update DBA.QZSetup set DtlLookup3 = 1, DtlLookup5 = 1;"
             "delete from DBA.QZDetailTransaction where ID = 'DT5'");
-    for (const DemoKind& kind : {transferOrders, returnOrders, toolOrders, toolReturnOrders, transfers, returns}) {
+    for (const DemoKind& kind : std::vector<DemoKind>{transferOrders, returnOrders, toolTransferOrders,
+                                                      toolReturnOrders, materialTransfers, materialReturns}) {
         SCOPED_TRACE(kind.name);
-        Desk line = firstLineOf(clerk, kind, kind.awaiting).type("Colour", kind.name).press("OK");
+        Desk line = firstLineOf(clerk, kind, kind.unapproved).type("Colour", kind.name).press("OK");
         EXPECT_EQ(line.focus(), "Grade");
         EXPECT_EQ(line.type("Grade", "Z").value("Grade"), "");
         EXPECT_TRUE(line.type("Grade", "B").shows("Second grade"));
@@ -86,7 +87,7 @@ TEST_F(ExtraFields, OneRightGovernsAllOfALinesFields)
 {
     execute("call DBA.RevokeRights('clerk', 'FReturnMaterialtoWHDtl', 'Extra Field');"
             "call DBA.RevokeRights('clerk', 'FTransferOrderDtl', 'Extra Field 1')");
-    Desk line = firstLineOf(clerk, returns, returns.awaiting);
+    Desk line = firstLineOf(clerk, materialReturns, materialReturns.unapproved);
     for (const char* field : {"Colour", "Grade", "Packing", "Reason", "Scrap %"})
         EXPECT_FALSE(line.isEditable(field)) << field;
     EXPECT_FALSE(firstLineOf(clerk, transferOrders, "PTO-03-0001").isEnabled("Edit Extra Fields"));

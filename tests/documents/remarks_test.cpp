@@ -1,4 +1,4 @@
-#include "documents/every_kind.h"
+#include "support/demo_kinds.h"
 
 namespace qarvo {
 namespace {
@@ -15,7 +15,7 @@ Desk& addRemark(Desk& form, const std::string& text)
 TEST_F(Remarks, AreWrittenAtOnceAndNumberedWithinTheirOrder)
 {
     for (const DemoKind& kind : {transferOrders, toolReturnOrders}) {
-        Desk form = formOf(clerk, kind, kind.awaiting);
+        Desk form = formOf(clerk, kind, kind.unapproved);
         for (const char* text : {"first", "second", "third"})
             addRemark(form, text);
         form.openRow("No", "2", "Remarks").type("Remarks", "it's changed").press("OK");
@@ -38,7 +38,7 @@ TEST_F(Remarks, TwoClerksWhoAddOneAtTheSameTimeBothKeepIt)
 TEST_F(Remarks, OfANewLineFollowItThroughABatchAndGoIfItIsCancelled)
 {
     execute("call DBA.SetConfig('IN_QuickForm51', '1')");
-    Desk line = formOf(clerk, toolOrders, "TTO-03-0003").press("Insert").type("Tool ID", "SAW");
+    Desk line = formOf(clerk, toolTransferOrders, "TTO-03-0003").press("Insert").type("Tool ID", "SAW");
     addRemark(line, "kept").press("OK");
     EXPECT_THAT(line.column("Remarks", "Remarks"), IsEmpty());
     addRemark(line, "dropped").press("Cancel").confirm();

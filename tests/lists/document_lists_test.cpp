@@ -1,13 +1,5 @@
-#include "orders/materials/material_transfer_order.h"
-#include "orders/tools/tool_transfer_order.h"
 #include "platform/siblings/open_lists.h"
-#include "returnorders/materials/material_return_order.h"
-#include "returnorders/tools/tool_return_order.h"
-#include "returns/materials/material_return.h"
-#include "returns/tools/tool_return.h"
-#include "support/window_test.h"
-#include "transfers/materials/material_transfer.h"
-#include "transfers/tools/tool_transfer.h"
+#include "support/demo_kinds.h"
 
 namespace qarvo {
 namespace {
@@ -18,47 +10,38 @@ using testing::ElementsAre;
 using testing::Not;
 using testing::StartsWith;
 
-struct Kind {
-    const char* procedure;
-    void (*list)();
-    const char* numbersBegin;
-    const char* unapproved;
+struct Kind : DemoKind {
     const char* changeNo;
     std::size_t columns;
     std::size_t sortChoices;
-    bool isOrder;
 };
 
 const Kind kinds[] = {
-    {"TTransferOrder", tTransferOrder, "PTO", "PTO-03-0003", "Change No", 12, 8, true},
-    {"TReturnOrder", tReturnOrder, "PRO", "PRO-03-0003", "Change No", 12, 8, true},
-    {"TTransferOrderTools", tTransferOrderTools, "TTO", "TTO-03-0003", "Change No", 13, 3, true},
-    {"TReturnOrderTools", tReturnOrderTools, "TRO", "TRO-03-0003", "Change No", 12, 8, true},
-    {"TTransferMaterialtoProd", tTransferMaterialtoProd, "MT", "MTP-03-0002", "Change No", 18, 9, false},
-    {"TReturnMaterialtoWH", tReturnMaterialtoWH, "MR", "MRP-03-0002", "Change No.", 17, 9, false},
-    {"TTransferTools", tTransferTools, "TT", "TTP-03-0002", "Change No", 14, 6, false},
-    {"TReturnTools", tReturnTools, "TR", "TRP-03-0002", "Change No", 14, 8, false},
+    {transferOrders, "Change No", 12, 8},     {returnOrders, "Change No", 12, 8},
+    {toolTransferOrders, "Change No", 13, 3}, {toolReturnOrders, "Change No", 12, 8},
+    {materialTransfers, "Change No", 18, 9},  {materialReturns, "Change No.", 17, 9},
+    {toolTransfers, "Change No", 14, 6},      {toolReturns, "Change No", 14, 8},
 };
 
 class EveryList : public WindowTest, public testing::WithParamInterface<Kind> {
 protected:
-    Desk open() { return clerk.open(kind.list).selectRow("No", kind.unapproved); }
+    Desk open() { return listAt(clerk, kind, kind.unapproved); }
     void revoke(const std::string& rights)
     {
-        execute("call DBA.RevokeRights('clerk', $1, $2)", {kind.procedure, rights});
+        execute("call DBA.RevokeRights('clerk', $1, $2)", {kind.listProcedure, rights});
     }
 
     const Kind& kind = GetParam();
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryList, testing::ValuesIn(kinds),
-                         [](const auto& info) { return info.param.procedure; });
+                         [](const auto& info) { return info.param.listProcedure; });
 
 TEST_P(EveryList, ShowsItsOwnKindWithinTheUsersPeriodAndTypes)
 {
     Desk list = open();
-    EXPECT_THAT(openLists(), ElementsAre(kind.procedure));
-    EXPECT_THAT(list.column("No"), Each(StartsWith(kind.numbersBegin)));
+    EXPECT_THAT(openLists(), ElementsAre(kind.listProcedure));
+    EXPECT_THAT(list.column("No"), Each(StartsWith(kind.unapproved.substr(0, kind.isOrder ? 3 : 2))));
     EXPECT_THAT(list.column("Period"), Each("3"));
     EXPECT_EQ(list.headers().size(), kind.columns);
     ASSERT_EQ(list.choices("Sort By").size(), kind.sortChoices);
@@ -98,7 +81,7 @@ TEST_P(EveryList, ChangeNoIsForSupervisorsAndForTheGroupThatIsNotRestricted)
     EXPECT_TRUE(signIn("supervisor").open(kind.list).isShown(kind.changeNo));
 
     clerk.context.currentUserGroup = "ChangeNo";
-    execute("call DBA.GrantRights('clerk', $1, 'Restrict ChangeNo')", {kind.procedure});
+    execute("call DBA.GrantRights('clerk', $1, 'Restrict ChangeNo')", {kind.listProcedure});
     EXPECT_FALSE(open().isShown(kind.changeNo));
     revoke("Restrict ChangeNo");
     EXPECT_TRUE(open().isEditable(kind.changeNo));

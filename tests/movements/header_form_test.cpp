@@ -12,7 +12,7 @@ using testing::StartsWith;
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EachMovementForm,
-                         testing::Values(materialTransfer, materialReturn, toolTransfer, toolReturn),
+                         testing::Values(materialTransfers, materialReturns, toolTransfers, toolReturns),
                          testing::PrintToStringParamName());
 
 TEST_P(EachMovementForm, APickedOrderGivesTheRouteAndTheLinesAndOkNumbersTheMovement)
@@ -54,8 +54,8 @@ TEST_P(EachMovementForm, OnlyAnApprovedOrderOfItsOwnKindThatIsNotDatedLaterIsTak
         EXPECT_EQ(form.value(kind.storeEntry), "");
         EXPECT_FALSE(form.isEnabled("OK"));
     };
-    for (const std::string& number : {materialTransfer.order, materialReturn.order, toolTransfer.order,
-                                      toolReturn.order, kind.order.substr(0, 10) + "3", std::string("NOWHERE")}) {
+    for (const std::string& number : {materialTransfers.order, materialReturns.order, toolTransfers.order,
+                                      toolReturns.order, kind.order.substr(0, 10) + "3", std::string("NOWHERE")}) {
         if (number == kind.order)
             continue;
         SCOPED_TRACE(number);
@@ -190,7 +190,7 @@ TEST_P(EachMovementForm, OkStampsAChangedMovementAndOnlyAnUnapprovedOneIsDeleted
 
 TEST_P(EachMovementForm, RightsGovernTheLinesAndTheDateOfAStoredMovement)
 {
-    execute("call DBA.RevokeRights('clerk', $1, 'Delete|Trdate|Entity ID')", {kind.procedure});
+    execute("call DBA.RevokeRights('clerk', $1, 'Delete|Trdate|Entity ID')", {kind.formProcedure});
     Desk form = open(kind, kind.unapproved);
     EXPECT_FALSE(form.isShown("Delete"));
     EXPECT_FALSE(form.clickInto("Lines").key(Key::remove).hasMessage());
@@ -198,7 +198,7 @@ TEST_P(EachMovementForm, RightsGovernTheLinesAndTheDateOfAStoredMovement)
     EXPECT_FALSE(form.isEnabled("Date/Time"));
     EXPECT_TRUE(insert(kind).isEnabled("Date/Time"));
 
-    execute("call DBA.RevokeRights('clerk', $1, 'Access')", {kind.procedure});
+    execute("call DBA.RevokeRights('clerk', $1, 'Access')", {kind.formProcedure});
     const int before = movements();
     Desk refused = insert(kind);
     refused.message();

@@ -21,8 +21,8 @@ struct ToolRoad : MovementForms {
 
 TEST_F(ToolRoad, OrderedToolsGetTheirNumbersByKeyboardAndAreApprovedAndPrinted)
 {
-    Desk desk = clerk.open(tTransferTools).key(Key::insert).choose("Transaction Type", toolTransfer.orderType);
-    typeHere(desk.key(Key::tab), toolTransfer.order).key(Key::ok);
+    Desk desk = clerk.open(tTransferTools).key(Key::insert).choose("Transaction Type", toolTransfers.orderType);
+    typeHere(desk.key(Key::tab), toolTransfers.order).key(Key::ok);
     EXPECT_EQ(desk.alt('A').message().text, "Access denied !|One or more item(s) has no quantity.");
 
     desk.key(Key::enter);
@@ -40,7 +40,7 @@ TEST_F(ToolRoad, OrderedToolsGetTheirNumbersByKeyboardAndAreApprovedAndPrinted)
 
 TEST_F(ToolRoad, APlannedToolComesBackAndEvenAVoidReturnKeepsItsTransferApproved)
 {
-    const auto move = [&](void (*list)(), const MovementKind& kind) {
+    const auto move = [&](void (*list)(), const DemoMovements& kind) {
         Desk desk = clerk.open(list).key(Key::insert).choose("Transaction Type", kind.productionType);
         desk.type("Production Order No", "MO-1003").type(kind.storeEntry, "TOOLCRIB").key(Key::insert);
         typeHere(desk, "10");
@@ -48,9 +48,9 @@ TEST_F(ToolRoad, APlannedToolComesBackAndEvenAVoidReturnKeepsItsTransferApproved
             desk.key(Key::space).key(Key::tab);
         return desk.key(Key::lookup).openRow("Tool ID", "DRILL").key(Key::ok).key(Key::ok);
     };
-    Desk transfers = move(tTransferTools, toolTransfer).alt('A');
+    Desk transfers = move(tTransferTools, toolTransfers).alt('A');
     EXPECT_EQ(whereIs("DRILL", "001"), "CELL1");
-    Desk returns = move(tReturnTools, toolReturn);
+    Desk returns = move(tReturnTools, toolReturns);
     EXPECT_EQ(whereIs("DRILL", "001"), "TOOLCRIB");
     returns.alt('V').confirm();
     EXPECT_EQ(whereIs("DRILL", "001"), "CELL1");
@@ -63,18 +63,18 @@ TEST_F(ToolRoad, APlannedToolComesBackAndEvenAVoidReturnKeepsItsTransferApproved
 TEST_F(ToolRoad, ATransferMissesItsExtraFieldsFirstAndAReturnLast)
 {
     execute("update DBA.QZTrType set ApprovalSetID = (select ApprovalSetID from DBA.QZTrType where TrType = 'PTOS')");
-    for (const MovementKind& kind : {toolTransfer, toolReturn})
+    for (const DemoMovements& kind : {toolTransfers, toolReturns})
         open(kind, kind.unapproved).press("OK");
     execute("update DBA.QZSetup set lookup1 = 1; update DBA.INTransHdr set String1 = '' where Mf = 2");
     Clerk second = signIn("approver2");
-    Desk transfers = second.open(tTransferTools).selectRow("No", toolTransfer.unapproved).press("Approve");
+    Desk transfers = second.open(tTransferTools).selectRow("No", toolTransfers.unapproved).press("Approve");
     EXPECT_THAT(transfers.message().text, HasSubstr("extra fields"));
-    Desk returns = second.open(tReturnTools).selectRow("No", toolReturn.unapproved).press("Approve");
+    Desk returns = second.open(tReturnTools).selectRow("No", toolReturns.unapproved).press("Approve");
     EXPECT_THAT(returns.message().text, HasSubstr("Another user must approve first."));
 
     execute("update DBA.INTransDtl set QT = 0, Qty = 0"
             " where Sys in (select Sys from DBA.INTransHdr where TrNo in ($1, $2))",
-            {toolTransfer.unapproved, toolReturn.unapproved});
+            {toolTransfers.unapproved, toolReturns.unapproved});
     for (Desk* list : {&transfers, &returns})
         list->key(Key::enter).selectRow("Approver ID", "approver2", "Approvers").press("Approve");
     EXPECT_EQ(transfers.focus(), "Shift");

@@ -6,25 +6,22 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-struct Kind {
-    std::string type;
+struct Kind : DemoOrders {
     std::string procedure;
     std::string itemEntry;
     std::string newItem;
     std::string destination;
     std::string duplicate; ///< on the open order already
     std::string duplicateNotice;
-
-    [[nodiscard]] std::string approvedOrder() const { return type + "-03-0001"; }
-    [[nodiscard]] std::string openOrder() const { return type + "-03-0003"; }
-    [[nodiscard]] std::string voidOrder() const { return type + "-03-0004"; }
 };
 
 const Kind kinds[] = {
-    {"PTO", "FTransferOrderDtl", "Item ID", "NUT", "LINE1", "BOLT", "Possible duplicate items in this document."},
-    {"PRO", "FReturnOrderDtl", "Item ID", "GASKET", "WH1", "NUT", "Possible duplicate items in this document."},
-    {"TTO", "FTransferOrderToolsDtl", "Tool ID", "SAW", "CELL2", "GAUGE", "Possible duplicate tools in this document."},
-    {"TRO", "FReturnOrderToolsDtl", "Item ID", "SAW", "TOOLCRIB", "GAUGE",
+    {transferOrders, "FTransferOrderDtl", "Item ID", "NUT", "LINE1", "BOLT",
+     "Possible duplicate items in this document."},
+    {returnOrders, "FReturnOrderDtl", "Item ID", "GASKET", "WH1", "NUT", "Possible duplicate items in this document."},
+    {toolTransferOrders, "FTransferOrderToolsDtl", "Tool ID", "SAW", "CELL2", "GAUGE",
+     "Possible duplicate tools in this document."},
+    {toolReturnOrders, "FReturnOrderToolsDtl", "Item ID", "SAW", "TOOLCRIB", "GAUGE",
      "Possible duplicate items in this document."},
 };
 
@@ -49,7 +46,7 @@ TEST_F(OrderLines, AreAddedChangedAndDeletedInEveryKind)
 {
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.procedure);
-        const std::string order = kind.openOrder();
+        const std::string order = kind.unapproved;
         auto form = add(order);
         EXPECT_EQ(form.title(), "Record Will Be Added");
         EXPECT_EQ(form.isShown("Prod. Order No"), kind.type == "PTO");
@@ -80,16 +77,16 @@ TEST_F(OrderLines, AreAddedChangedAndDeletedInEveryKind)
 TEST_F(OrderLines, ALockedLineIsNeitherChangedNorDeleted)
 {
     for (const Kind& kind : kinds) {
-        expectLocked(kind.approvedOrder());
-        expectLocked(kind.voidOrder());
+        expectLocked(kind.approved());
+        expectLocked(kind.voided());
 
         clerk.context.currentPeriod = 1;
-        expectLocked(kind.openOrder());
+        expectLocked(kind.unapproved);
         clerk.context.currentPeriod = 2;
-        EXPECT_TRUE(change(kind.openOrder()).isEnabled("OK"));
+        EXPECT_TRUE(change(kind.unapproved).isEnabled("OK"));
 
-        setOnLines(kind.openOrder(), "WO_ = 1");
-        expectLocked(kind.openOrder());
+        setOnLines(kind.unapproved, "WO_ = 1");
+        expectLocked(kind.unapproved);
     }
 }
 
@@ -159,7 +156,7 @@ TEST_F(OrderLines, RightsGoByName)
         SCOPED_TRACE(kind.procedure);
         const std::string extra = kind.type == "PTO" || kind.type == "TRO" ? "Extra Field 1" : "Extra Field";
         execute("call DBA.RevokeRights('clerk', $1, $2)", {kind.procedure, "UnitID|Insert Remarks|" + extra});
-        auto form = add(kind.openOrder());
+        auto form = add(kind.unapproved);
         form.type(kind.itemEntry, kind.newItem);
         EXPECT_FALSE(form.isEnabled("Unit ID"));
         EXPECT_FALSE(form.isEnabled("Colour"));
@@ -167,7 +164,7 @@ TEST_F(OrderLines, RightsGoByName)
         EXPECT_TRUE(form.isShown("Edit"));
 
         execute("call DBA.RevokeRights('clerk', $1, 'Access')", {kind.procedure});
-        auto refused = add(kind.openOrder());
+        auto refused = add(kind.unapproved);
         refused.message();
         EXPECT_FALSE(refused.isOpen());
     }
@@ -190,7 +187,7 @@ TEST_F(OrderLines, ALookedUpExtraFieldIsRequiredWhereTheKindOffersIt)
     execute("update DBA.QZSetup set DtlLookup5 = 1");
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.procedure);
-        auto form = change(kind.openOrder());
+        auto form = change(kind.unapproved);
         EXPECT_EQ(form.press("OK").focus(), "Reason");
         EXPECT_EQ(form.type("Reason", "WHIM").value("Reason"), "");
         EXPECT_EQ(form.focus(), kind.type == "PTO" ? "Look up Reason" : "Reason");
@@ -244,8 +241,8 @@ TEST_F(OrderLines, TheCompanysOwnDescriptionFollowsTheItemExceptOnToolReturns)
     execute("call DBA.SetConfig('IN_UserDefinedLabel', 'Label:');"
             "call DBA.SetConfig('IN_UserDefinedDesc', $$ini26:ItemID & ' in ' & INI26:Inventory_Unit$$)");
     for (const Kind& kind : kinds) {
-        EXPECT_EQ(change(kind.openOrder()).value("Label"), kind.duplicate + " in EA");
-        EXPECT_EQ(add(kind.openOrder()).type(kind.itemEntry, kind.newItem).value("Label"),
+        EXPECT_EQ(change(kind.unapproved).value("Label"), kind.duplicate + " in EA");
+        EXPECT_EQ(add(kind.unapproved).type(kind.itemEntry, kind.newItem).value("Label"),
                   kind.type == "TRO" ? "" : kind.newItem + " in EA");
     }
     execute("call DBA.SetConfig('IN_UserDefinedDesc', 'INI26:Colour')");
@@ -257,7 +254,7 @@ TEST_F(OrderLines, QuickEntryTakesOneToolAfterAnother)
     execute("call DBA.SetConfig('IN_QuickForm51', '1'); update DBA.INItem set Unit2 = 'BOX' where ItemID = 'DIE'");
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.procedure);
-        auto form = add(kind.openOrder());
+        auto form = add(kind.unapproved);
         form.type(kind.itemEntry, kind.newItem).press("ADD").type("Remarks", "Sharp").press("OK").press("OK");
         ASSERT_EQ(form.isOpen(), kind.type.starts_with('T'));
         if (!form.isOpen())
@@ -268,7 +265,7 @@ TEST_F(OrderLines, QuickEntryTakesOneToolAfterAnother)
         EXPECT_EQ(form.type(kind.itemEntry, kind.newItem).message().text, kind.duplicateNotice);
         form.type(kind.itemEntry, "DIE").type("Qty", "6").key(Key::ok);
         EXPECT_FALSE(form.key(Key::escape).isOpen());
-        EXPECT_EQ(lastLine(kind.openOrder(), "LineNo, ItemID, Qty, Qty2"), "3 DIE 6 0.5");
+        EXPECT_EQ(lastLine(kind.unapproved, "LineNo, ItemID, Qty, Qty2"), "3 DIE 6 0.5");
     }
     EXPECT_EQ(ask("select count(*) from DBA.QZAdditionalRemarksDetail where Remarks = 'Sharp'").asInt(), 4);
 }

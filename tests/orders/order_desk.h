@@ -1,32 +1,9 @@
 #pragma once
 
-#include "orders/materials/material_transfer_order.h"
-#include "orders/tools/tool_transfer_order.h"
 #include "platform/records/orders.h"
-#include "returnorders/materials/material_return_order.h"
-#include "returnorders/tools/tool_return_order.h"
-#include "support/window_test.h"
+#include "support/demo_kinds.h"
 
 namespace qarvo {
-
-/// A kind of order as the demo company knows it.
-struct DemoOrders {
-    void (*form)();
-    std::string procedure;
-    std::string type;
-    std::string from;
-    std::string to;
-    std::string item;
-
-    [[nodiscard]] std::string approved() const { return type + "-03-0001"; }
-    [[nodiscard]] std::string unapproved() const { return type + "-03-0003"; }
-    [[nodiscard]] std::string voided() const { return type + "-03-0004"; }
-};
-
-const DemoOrders transferOrderForm{fTransferOrder, "FTransferOrder", "PTO", "WH1", "LINE1", "BOLT"};
-const DemoOrders returnOrderForm{fReturnOrder, "FReturnOrder", "PRO", "LINE1", "WH1", "BOLT"};
-const DemoOrders toolTransferOrderForm{fTransferOrderTools, "FTransferOrderTools", "TTO", "TOOLCRIB", "CELL1", "SAW"};
-const DemoOrders toolReturnOrderForm{fReturnOrderTools, "FReturnOrderTools", "TRO", "CELL1", "TOOLCRIB", "SAW"};
 
 /// A clerk at the header form of an order.
 class OrderDesk : public WindowTest {

@@ -14,9 +14,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryOrderForm,
-                         testing::Values(&transferOrderForm, &returnOrderForm, &toolTransferOrderForm,
-                                         &toolReturnOrderForm),
-                         [](const auto& kind) { return kind.param->procedure; });
+                         testing::Values(&transferOrders, &returnOrders, &toolTransferOrders, &toolReturnOrders),
+                         [](const auto& kind) { return kind.param->formProcedure; });
 
 TEST_P(EveryOrderForm, ANewOrderIsNumberedAndGetsItsApprovers)
 {
@@ -27,7 +26,7 @@ TEST_P(EveryOrderForm, ANewOrderIsNumberedAndGetsItsApprovers)
     EXPECT_FALSE(form.isEnabled("Insert"));
     form.type(toEntry, kind.to).type("Manual Ref.", "Night shift");
 
-    form.press("Insert").type(&kind == &toolTransferOrderForm ? "Tool ID" : "Item ID", kind.item);
+    form.press("Insert").type(&kind == &toolTransferOrders ? "Tool ID" : "Item ID", kind.item);
     form.type("Qty", "2").press("OK");
     EXPECT_THAT(form.column("Item ID", "Lines"), ElementsAre(kind.item));
     form.key(Key::ok);
@@ -46,14 +45,14 @@ TEST_P(EveryOrderForm, TheLocationsAreFrozenOnceThereIsALine)
     form.press("Unapprove");
     form.type(fromEntry, kind.from);
     EXPECT_EQ(form.message().text, "Cannot change From Location ID. This transaction has detail(s)");
-    form.type(toEntry, &kind == &returnOrderForm ? "WH2" : "CELL2");
+    form.type(toEntry, &kind == &returnOrders ? "WH2" : "CELL2");
     EXPECT_EQ(form.message().text, "Cannot change To Location ID. This transaction has detail(s)");
     EXPECT_EQ(form.value(toEntry), kind.to);
 }
 
 TEST_P(EveryOrderForm, ApprovalLocksTheFormAndUnapprovalFreesIt)
 {
-    Desk form = openOrder(kind, kind.unapproved());
+    Desk form = openOrder(kind, kind.unapproved);
     const auto expectLocked = [&](bool locked) {
         for (const char* control : {dateEntry, fromEntry, toEntry, "Entity ID", "Header Note", "Insert", "ADD"})
             EXPECT_EQ(form.isEditable(control), !locked) << control;
@@ -71,19 +70,19 @@ TEST_P(EveryOrderForm, ApprovalLocksTheFormAndUnapprovalFreesIt)
 TEST_P(EveryOrderForm, ARestrictedPeriodLocksTheHeader)
 {
     execute("update DBA.QZPeriod set PeriodStatus = 1 where PeriodID = 3");
-    Desk form = openOrder(kind, kind.unapproved());
+    Desk form = openOrder(kind, kind.unapproved);
     form.clickInto("Lines");
     EXPECT_FALSE(form.isEditable(dateEntry));
     EXPECT_FALSE(form.isEditable("Entity ID"));
-    EXPECT_EQ(form.isEnabled("Insert"), &kind != &toolReturnOrderForm);
+    EXPECT_EQ(form.isEnabled("Insert"), &kind != &toolReturnOrders);
     EXPECT_TRUE(form.isEnabled("Change"));
     EXPECT_FALSE(form.press("Write Off").hasMessage()) << "only an approved order's lines are written off";
 }
 
 TEST_P(EveryOrderForm, RightsGoByTheirNames)
 {
-    execute("call DBA.RevokeRights('clerk', $1, 'Insert|WriteOff|TrDate|Entity ID|Remarks')", {kind.procedure});
-    Desk form = openOrder(kind, kind.unapproved());
+    execute("call DBA.RevokeRights('clerk', $1, 'Insert|WriteOff|TrDate|Entity ID|Remarks')", {kind.formProcedure});
+    Desk form = openOrder(kind, kind.unapproved);
     for (const char* control : {"Insert", "Entity ID", "ADD"})
         EXPECT_FALSE(form.isShown(control)) << control;
     EXPECT_FALSE(form.isEditable(dateEntry));
@@ -103,7 +102,7 @@ TEST_F(OrderForms, WithoutAccessNoOrderIsBegun)
 {
     const int before = orderCount();
     execute("call DBA.RevokeRights('clerk', 'FTransferOrder', 'Access')");
-    Desk form = newOrder(transferOrderForm);
+    Desk form = newOrder(transferOrders);
     form.message();
     EXPECT_FALSE(form.isOpen());
     EXPECT_EQ(orderCount(), before);
@@ -112,15 +111,15 @@ TEST_F(OrderForms, WithoutAccessNoOrderIsBegun)
 TEST_F(OrderForms, CancellingANewOrderLeavesNothing)
 {
     const int before = orderCount();
-    Desk form = newRoutedOrder(toolTransferOrderForm).type("Tool Kit ID", "KIT-CUT");
+    Desk form = newRoutedOrder(toolTransferOrders).type("Tool Kit ID", "KIT-CUT");
     form.press("Cancel").message();
     ASSERT_TRUE(form.isOpen());
     form.press("Cancel").confirm();
 
     // Work that has been stored already is asked about too.
-    newRoutedOrder(transferOrderForm).press("Insert").key(Key::escape).key(Key::escape).confirm();
-    newOrder(returnOrderForm).press("ADD").type("Remarks", "Handle with care").press("OK").key(Key::escape).confirm();
-    EXPECT_FALSE(newOrder(returnOrderForm).key(Key::escape).isOpen());
+    newRoutedOrder(transferOrders).press("Insert").key(Key::escape).key(Key::escape).confirm();
+    newOrder(returnOrders).press("ADD").type("Remarks", "Handle with care").press("OK").key(Key::escape).confirm();
+    EXPECT_FALSE(newOrder(returnOrders).key(Key::escape).isOpen());
     EXPECT_EQ(orderCount(), before);
 }
 
@@ -128,7 +127,7 @@ TEST_F(OrderForms, ADefaultTypeThatTheUserMayNotUseIsNotTaken)
 {
     for (const char* type : {"PTOZ", "MT", ""}) {
         clerk.context.inTrType = type;
-        Desk form = newRoutedOrder(transferOrderForm);
+        Desk form = newRoutedOrder(transferOrders);
         EXPECT_EQ(form.value("Type"), "") << type;
         EXPECT_THAT(form.choices("Type"), testing::Not(testing::Contains("Order for supervisors")));
         EXPECT_FALSE(form.isEnabled("OK") || form.isEnabled("Insert"));
@@ -139,7 +138,7 @@ TEST_F(OrderForms, ADefaultTypeThatTheUserMayNotUseIsNotTaken)
 
 TEST_F(OrderForms, ANumberByHandIsRequiredAndMustBeNew)
 {
-    Desk form = newRoutedOrder(transferOrderForm);
+    Desk form = newRoutedOrder(transferOrders);
     EXPECT_FALSE(form.isEnabled("No"));
     form.choose("Type", "Order numbered by hand").press("OK");
     EXPECT_EQ(form.focus(), "No");
@@ -157,7 +156,7 @@ TEST_F(OrderForms, OkWaitsForARatePeriodWithARate)
         {"PTOB", "Commercial Standard Rate for Exchange Rate Period = 203 had not been set"}};
     for (const auto& [type, complaint] : cases) {
         clerk.context.inTrType = type;
-        Desk form = newOrder(transferOrderForm);
+        Desk form = newOrder(transferOrders);
         EXPECT_EQ(form.message().text, complaint);
         EXPECT_FALSE(form.isEnabled("OK"));
         EXPECT_NE(form.type("Rate ID", "102").value("Rate ID"), "102") << "that period ended before the order's date";
@@ -169,7 +168,7 @@ TEST_F(OrderForms, OkWaitsForARatePeriodWithARate)
 
 TEST_F(OrderForms, TheDateStaysWithinThePeriodAndBeforeTheSchedule)
 {
-    Desk form = openOrder(transferOrderForm, "PTO-03-0005");
+    Desk form = openOrder(transferOrders, "PTO-03-0005");
     const std::string shown = form.value(dateEntry);
     const Date date = Date::parse(shown).value();
 
@@ -191,7 +190,7 @@ TEST_F(OrderForms, AnotherRatePeriodFreezesTheLinesUntilTheFormIsReopened)
     execute("update DBA.QZXRPeriod set Date2 = $1 where XRPeriod = 3", {date});
     execute("insert into DBA.QZXRate values (50, 'USD', 'IDR', 16000)");
 
-    Desk form = openOrder(toolTransferOrderForm, "TTO-03-0003");
+    Desk form = openOrder(toolTransferOrders, "TTO-03-0003");
     EXPECT_EQ(form.type(dateEntry, date.plusDays(1).text()).message().text,
               "Changes will be refreshed after window is reopened");
     form.type(dateEntry, date.plusDays(2).text());
@@ -203,8 +202,8 @@ TEST_F(OrderForms, AnotherRatePeriodFreezesTheLinesUntilTheFormIsReopened)
 
 TEST_F(OrderForms, AnOrderWithLinesKeepsTheTypeAndEntityThatWereChosen)
 {
-    Desk form = newRoutedOrder(transferOrderForm).choose("Type", "Order at the tax rate").choose("Entity ID", "SRV");
-    addLine(transferOrderForm);
+    Desk form = newRoutedOrder(transferOrders).choose("Type", "Order at the tax rate").choose("Entity ID", "SRV");
+    addLine(transferOrders);
     form.type(dateEntry, form.value(dateEntry));
     EXPECT_EQ(form.choose("Type", "Transfer order").message().text, "Transaction Type cannot be changed.");
     EXPECT_EQ(form.choose("Entity ID", "MFG").message().text, "Cannot change entity. This transaction has detail(s)");
@@ -217,22 +216,22 @@ TEST_F(OrderForms, OkStampsHeaderAndLinesButLookingWritesNothing)
     const std::string stamps = "(select concat(h.Changed_by, '/', string_agg(distinct l.Changed_by, ','))"
                                " from DBA.PSTransDtl l where l.Sys = h.Sys)";
     execute("update DBA.PSTransDtl set Changed_by = 'approver1'");
-    Desk look = openOrder(transferOrderForm, "PTO-03-0001", Request::view);
+    Desk look = openOrder(transferOrders, "PTO-03-0001", Request::view);
     EXPECT_EQ(look.title(), "View Record");
     EXPECT_FALSE(look.isEnabled("Write Off"));
     look.press("OK");
     EXPECT_EQ(ofOrder("PTO-03-0001", stamps), "/approver1");
 
-    openOrder(transferOrderForm, "PTO-03-0001").press("OK");
+    openOrder(transferOrders, "PTO-03-0001").press("OK");
     EXPECT_EQ(ofOrder("PTO-03-0001", stamps), "clerk/clerk");
 }
 
 TEST_F(OrderForms, AnOrderApprovedMeanwhileIsNotChangedUnderItsSignature)
 {
-    Desk form = openOrder(transferOrderForm, "PTO-03-0003");
+    Desk form = openOrder(transferOrders, "PTO-03-0003");
     const std::string date = ofOrder("PTO-03-0003", "TrDate");
     form.type(dateEntry, Date::parseIso(date)->plusDays(1).text());
-    openOrder(transferOrderForm, "PTO-03-0003").press("Approve");
+    openOrder(transferOrders, "PTO-03-0003").press("Approve");
 
     EXPECT_EQ(form.press("Insert").message().text, "Cannot insert approved transaction detail");
     EXPECT_THAT(form.press("OK").message().text, HasSubstr("is approved"));
@@ -242,18 +241,18 @@ TEST_F(OrderForms, AnOrderApprovedMeanwhileIsNotChangedUnderItsSignature)
 TEST_F(OrderForms, OnlyAnUnapprovedOrderIsDeletedAndOnlyWhenConfirmed)
 {
     const int before = orderCount();
-    EXPECT_EQ(openOrder(returnOrderForm, "PRO-03-0001", Request::remove).message().text, "It cannot be deleted.");
-    openOrder(returnOrderForm, "PRO-03-0003", Request::remove).message();
+    EXPECT_EQ(openOrder(returnOrders, "PRO-03-0001", Request::remove).message().text, "It cannot be deleted.");
+    openOrder(returnOrders, "PRO-03-0003", Request::remove).message();
     EXPECT_EQ(ofOrder("PRO-03-0003", "concat(TrNo, Changed_by)"), "PRO-03-0003");
 
-    openOrder(returnOrderForm, "PRO-03-0003", Request::remove).confirm();
-    openOrder(returnOrderForm, returnOrderForm.voided(), Request::remove).confirm();
+    openOrder(returnOrders, "PRO-03-0003", Request::remove).confirm();
+    openOrder(returnOrders, returnOrders.voided(), Request::remove).confirm();
     EXPECT_EQ(orderCount(), before - 2);
 }
 
 TEST_F(OrderForms, WhatIsLeftOfALineIsWrittenOff)
 {
-    Desk form = openOrder(transferOrderForm, "PTO-03-0002");
+    Desk form = openOrder(transferOrders, "PTO-03-0002");
     EXPECT_FALSE(form.selectRow("Item ID", "BOLT", "Lines").isEnabled("Write Off"));
     form.selectRow("Item ID", "NUT", "Lines").press("Transferred");
     EXPECT_NE(form.title(), "Production Transfer Order");

@@ -23,25 +23,25 @@ TEST_F(OrderKinds, EachKindHasItsOwnRulesForLocations)
         std::string typed, message, kept;
         bool named;
     } cases[] = {
-        {transferOrderForm, fromEntry, "WHQA", "", "WH1", true},
-        {transferOrderForm, fromEntry, "LINE1", "", "WH1", true},
-        {transferOrderForm, toEntry, "NOWHERE", "", "LINE1", true},
-        {transferOrderForm, fromEntry, "WHBLOCK", "", "WHBLOCK", false},
-        {transferOrderForm, fromEntry, "WHPRICE", "", "WHPRICE", false},
-        {returnOrderForm, fromEntry, "WH2", "", "", false},
-        {returnOrderForm, fromEntry, "LINEBLOCK", "", "", false},
-        {returnOrderForm, toEntry, "WHFAR", "", "", false},
-        {returnOrderForm, toEntry, "WHQA", "", "WHQA", true},
-        {returnOrderForm, toEntry, "LINE1", intoItself, "WH1", true},
-        {toolTransferOrderForm, fromEntry, "CELL2", "", "CELL2", true},
-        {toolTransferOrderForm, fromEntry, "CELL1", intoItself, "TOOLCRIB", true},
-        {toolTransferOrderForm, fromEntry, "WH1", "Cannot change From LocationID. This location doesn't use lot.",
+        {transferOrders, fromEntry, "WHQA", "", "WH1", true},
+        {transferOrders, fromEntry, "LINE1", "", "WH1", true},
+        {transferOrders, toEntry, "NOWHERE", "", "LINE1", true},
+        {transferOrders, fromEntry, "WHBLOCK", "", "WHBLOCK", false},
+        {transferOrders, fromEntry, "WHPRICE", "", "WHPRICE", false},
+        {returnOrders, fromEntry, "WH2", "", "", false},
+        {returnOrders, fromEntry, "LINEBLOCK", "", "", false},
+        {returnOrders, toEntry, "WHFAR", "", "", false},
+        {returnOrders, toEntry, "WHQA", "", "WHQA", true},
+        {returnOrders, toEntry, "LINE1", intoItself, "WH1", true},
+        {toolTransferOrders, fromEntry, "CELL2", "", "CELL2", true},
+        {toolTransferOrders, fromEntry, "CELL1", intoItself, "TOOLCRIB", true},
+        {toolTransferOrders, fromEntry, "WH1", "Cannot change From LocationID. This location doesn't use lot.",
          "TOOLCRIB", true},
-        {toolReturnOrderForm, toEntry, "WH1", "Cannot change To LocationID. This location doesn't use lot.", "TOOLCRIB",
+        {toolReturnOrders, toEntry, "WH1", "Cannot change To LocationID. This location doesn't use lot.", "TOOLCRIB",
          true},
     };
     for (const auto& [kind, entry, typed, message, kept, named] : cases) {
-        SCOPED_TRACE(kind.procedure + " " + typed);
+        SCOPED_TRACE(kind.formProcedure + " " + typed);
         Desk form = newRoutedOrder(kind).type(entry, typed);
         EXPECT_EQ(form.hasMessage() ? form.message().text : "", message);
         EXPECT_EQ(form.value(entry), kept);
@@ -51,8 +51,8 @@ TEST_F(OrderKinds, EachKindHasItsOwnRulesForLocations)
 
 TEST_F(OrderKinds, NoRefusalMovesAnOrderThatHasLines)
 {
-    Desk form = newRoutedOrder(transferOrderForm).type(fromEntry, "WHPRICE");
-    addLine(transferOrderForm);
+    Desk form = newRoutedOrder(transferOrders).type(fromEntry, "WHPRICE");
+    addLine(transferOrders);
     form.type(fromEntry, "WH2").message();
     EXPECT_EQ(form.value(fromEntry), "WHPRICE");
     EXPECT_EQ(form.type(fromEntry, "NOWHERE").value(fromEntry), "WHPRICE");
@@ -60,7 +60,7 @@ TEST_F(OrderKinds, NoRefusalMovesAnOrderThatHasLines)
 
 TEST_F(OrderKinds, ALocationPickedAfterAMistypedOneIsChecked)
 {
-    Desk form = newRoutedOrder(toolReturnOrderForm);
+    Desk form = newRoutedOrder(toolReturnOrders);
     form.type(toEntry, "CEL").openRow("Location ID", "CELL1");
     EXPECT_EQ(form.message().text, "Items cannot be transfered into itself");
     form.type(toEntry, "CEL").key(Key::escape);
@@ -71,8 +71,8 @@ TEST_F(OrderKinds, ALocationPickedAfterAMistypedOneIsChecked)
 
 TEST_F(OrderKinds, AProductionRequestFillsATransferOrder)
 {
-    EXPECT_FALSE(newOrder(transferOrderForm).isEnabled(requestEntry));
-    Desk form = newRoutedOrder(transferOrderForm).type(requestEntry, "REQ-2001");
+    EXPECT_FALSE(newOrder(transferOrders).isEnabled(requestEntry));
+    Desk form = newRoutedOrder(transferOrders).type(requestEntry, "REQ-2001");
     EXPECT_THAT(form.column("Item ID", "Lines"), IsEmpty());
     form.tick(downloadTick);
     EXPECT_THAT(form.column("Item ID", "Lines"), ElementsAre("BOLT", "NUT", "STEEL"));
@@ -80,7 +80,7 @@ TEST_F(OrderKinds, AProductionRequestFillsATransferOrder)
     EXPECT_EQ(form.type(requestEntry, "REQ-2002").message().text, "It cannot be changed");
     EXPECT_EQ(form.value(requestEntry), "REQ-2001");
 
-    Desk mistyped = newRoutedOrder(transferOrderForm).tick(downloadTick);
+    Desk mistyped = newRoutedOrder(transferOrders).tick(downloadTick);
     mistyped.type(requestEntry, "REQ-2002X").key(Key::escape);
     EXPECT_EQ(mistyped.value(requestEntry), "");
     mistyped.type(requestEntry, "REQ-2002X").openRow("No", "REQ-2002");
@@ -90,7 +90,7 @@ TEST_F(OrderKinds, AProductionRequestFillsATransferOrder)
 TEST_F(OrderKinds, AnOrderThatWasFilledBeforeItHadATypeStillTakesOne)
 {
     clerk.context.inTrType = "";
-    Desk form = newRoutedOrder(transferOrderForm).tick(downloadTick).type(requestEntry, "REQ-2001");
+    Desk form = newRoutedOrder(transferOrders).tick(downloadTick).type(requestEntry, "REQ-2001");
     EXPECT_EQ(form.choose("Type", "Order at the tax rate").message().text,
               "Changes will be refreshed after window is reopened");
     form.press("OK");
@@ -99,10 +99,10 @@ TEST_F(OrderKinds, AnOrderThatWasFilledBeforeItHadATypeStillTakesOne)
 
 TEST_F(OrderKinds, AReturnOrdersRequestIsFixedByItsLines)
 {
-    EXPECT_FALSE(openOrder(returnOrderForm, returnOrderForm.unapproved()).isEnabled(requestEntry));
-    Desk form = newRoutedOrder(returnOrderForm).type(requestEntry, "REQ-2001");
+    EXPECT_FALSE(openOrder(returnOrders, returnOrders.unapproved).isEnabled(requestEntry));
+    Desk form = newRoutedOrder(returnOrders).type(requestEntry, "REQ-2001");
     EXPECT_FALSE(form.isShown(downloadTick));
-    addLine(returnOrderForm);
+    addLine(returnOrders);
     EXPECT_EQ(form.type(requestEntry, "REQ-2002").message().text, "It cannot be changed");
     EXPECT_EQ(form.value(requestEntry), "REQ-2001");
 }
@@ -110,8 +110,8 @@ TEST_F(OrderKinds, AReturnOrdersRequestIsFixedByItsLines)
 TEST_F(OrderKinds, AKitFillsAToolOrderOnce)
 {
     const std::string kitName = ask("select Description from DBA.MF_ToolKit where ToolKitID = 'KIT-CUT'").asText();
-    for (const DemoOrders* kind : {&toolTransferOrderForm, &toolReturnOrderForm}) {
-        SCOPED_TRACE(kind->procedure);
+    for (const DemoOrders* kind : {&toolTransferOrders, &toolReturnOrders}) {
+        SCOPED_TRACE(kind->formProcedure);
         Desk form = newRoutedOrder(*kind).type("Header Note", "Before noon");
         form.type(kitEntry, "KIT-C").key(Key::escape);
         EXPECT_EQ(form.value("Header Note"), "Before noon");
@@ -122,13 +122,13 @@ TEST_F(OrderKinds, AKitFillsAToolOrderOnce)
                   "Tool Kit ID cannot be changed. This transaction has detail(s)");
         form.type(kitEntry, "KIT-CUT").press("OK");
         EXPECT_EQ(ofNewest("concat_ws('/', String3, String4, HeaderNote, ControlTotal::integer)"),
-                  kind == &toolTransferOrderForm ? "KIT-CUT/KIT-CUT 0/" + kitName + "/3" : "KIT-CUT//Before noon/3");
+                  kind == &toolTransferOrders ? "KIT-CUT/KIT-CUT 0/" + kitName + "/3" : "KIT-CUT//Before noon/3");
     }
 }
 
 TEST_F(OrderKinds, AKitThatCouldNotBeDownloadedIsNotRemembered)
 {
-    Desk form = openOrder(toolTransferOrderForm, "TTO-03-0003").type("Header Note", "Before noon");
+    Desk form = openOrder(toolTransferOrders, "TTO-03-0003").type("Header Note", "Before noon");
     execute("alter table DBA.PSTransDtl add constraint Broken check (false) not valid");
     EXPECT_EQ(form.type(kitEntry, "KIT-CUT").message().caption, "File Error");
     EXPECT_EQ(form.value(kitEntry) + form.value("Requested By") + form.value("Header Note"), "Before noon");
@@ -143,37 +143,37 @@ TEST_F(OrderKinds, AToolOrderWhoseLinesCannotBeDeletedStaysWhole)
     const auto failedDelete = [this](const DemoOrders& kind, const std::string& statement) {
         execute("create or replace trigger Fail before " + statement +
                 " on DBA.PSTransDtl for each row execute function DBA.Fail()");
-        Desk form = openOrder(kind, kind.unapproved(), Request::remove);
+        Desk form = openOrder(kind, kind.unapproved, Request::remove);
         form.confirm();
         const Message failure = form.message();
-        EXPECT_EQ(ofOrder(kind.unapproved(), "Changed_by || ControlTotal::integer"), "1");
+        EXPECT_EQ(ofOrder(kind.unapproved, "Changed_by || ControlTotal::integer"), "1");
         return failure.caption + "|" + failure.text;
     };
     execute("create function DBA.Fail() returns trigger language plpgsql as $$ begin raise disk_full; end $$");
-    EXPECT_EQ(failedDelete(toolTransferOrderForm, "delete"), "|QZ_EditDeleteLog : disk_full");
-    EXPECT_EQ(failedDelete(toolTransferOrderForm, "update"), "File Error|disk_full");
-    EXPECT_EQ(failedDelete(toolReturnOrderForm, "delete"), "File Error|disk_full");
+    EXPECT_EQ(failedDelete(toolTransferOrders, "delete"), "|QZ_EditDeleteLog : disk_full");
+    EXPECT_EQ(failedDelete(toolTransferOrders, "update"), "File Error|disk_full");
+    EXPECT_EQ(failedDelete(toolReturnOrders, "delete"), "File Error|disk_full");
 
     execute("drop trigger Fail on DBA.PSTransDtl");
     const int before = orderCount();
-    for (const std::string& number : {toolTransferOrderForm.unapproved(), toolTransferOrderForm.voided()})
-        openOrder(toolTransferOrderForm, number, Request::remove).confirm();
+    for (const std::string& number : {toolTransferOrders.unapproved, toolTransferOrders.voided()})
+        openOrder(toolTransferOrders, number, Request::remove).confirm();
     EXPECT_EQ(orderCount(), before - 2);
 }
 
 TEST_F(OrderKinds, ALockedToolOrderTakesNeitherAKitNorARequest)
 {
-    for (const DemoOrders* kind : {&toolTransferOrderForm, &toolReturnOrderForm}) {
-        SCOPED_TRACE(kind->procedure);
-        EXPECT_TRUE(openOrder(*kind, kind->unapproved()).isEnabled(kitEntry));
-        EXPECT_FALSE(openOrder(*kind, kind->unapproved(), Request::view).isEnabled("Look up Tool Kit ID"));
+    for (const DemoOrders* kind : {&toolTransferOrders, &toolReturnOrders}) {
+        SCOPED_TRACE(kind->formProcedure);
+        EXPECT_TRUE(openOrder(*kind, kind->unapproved).isEnabled(kitEntry));
+        EXPECT_FALSE(openOrder(*kind, kind->unapproved, Request::view).isEnabled("Look up Tool Kit ID"));
         clerk.context.currentPeriod = 1;
-        const Desk inClosedPeriod = openOrder(*kind, kind->unapproved());
+        const Desk inClosedPeriod = openOrder(*kind, kind->unapproved);
         clerk.context.currentPeriod = 3;
         for (Desk form : {inClosedPeriod, openOrder(*kind, kind->approved()), openOrder(*kind, kind->voided())}) {
             EXPECT_FALSE(form.isEnabled(kitEntry) || form.isEnabled("Look up Tool Kit ID"));
             EXPECT_TRUE(form.isEditable("Requested By"));
-            if (kind == &toolTransferOrderForm)
+            if (kind == &toolTransferOrders)
                 EXPECT_EQ(form.lookUp(requestEntry).message().text, "It cannot be changed");
             else
                 EXPECT_FALSE(form.isEnabled("Look up Other Ref."));
@@ -185,8 +185,8 @@ TEST_F(OrderKinds, QuickEntryTakesOneToolOrderAfterAnother)
 {
     execute("call DBA.SetConfig('IN_QuickForm51', '1')");
     clerk.context.immediateApprove = true;
-    for (const DemoOrders* kind : {&toolTransferOrderForm, &toolReturnOrderForm}) {
-        SCOPED_TRACE(kind->procedure);
+    for (const DemoOrders* kind : {&toolTransferOrders, &toolReturnOrders}) {
+        SCOPED_TRACE(kind->formProcedure);
         const int before = orderCount();
         Desk form = newOrder(*kind);
         for (const char* kit : {"KIT-CUT", "KIT-PRESS"}) {
@@ -200,7 +200,7 @@ TEST_F(OrderKinds, QuickEntryTakesOneToolOrderAfterAnother)
         EXPECT_EQ(ofNewest("concat_ws(' ', String3, XRPeriod, Approved)"), "KIT-PRESS 3 1");
     }
     clerk.context.immediateApprove = false;
-    EXPECT_FALSE(newRoutedOrder(transferOrderForm).press("OK").isOpen());
+    EXPECT_FALSE(newRoutedOrder(transferOrders).press("OK").isOpen());
 }
 
 TEST_F(OrderKinds, LeavingQuickEntryShowsTheLastSavedOrderWhateverWasSearchedFor)
@@ -215,19 +215,19 @@ TEST_F(OrderKinds, LeavingQuickEntryShowsTheLastSavedOrderWhateverWasSearchedFor
 
 TEST_F(OrderKinds, OnlyAToolTransferOrderNoticesThatTheServersDateIsNowEnforced)
 {
-    for (const DemoOrders* kind : {&toolTransferOrderForm, &toolReturnOrderForm}) {
-        execute("call DBA.RevokeRights('clerk', '" + kind->procedure + "', 'TrDate')");
+    for (const DemoOrders* kind : {&toolTransferOrders, &toolReturnOrders}) {
+        execute("call DBA.RevokeRights('clerk', '" + kind->formProcedure + "', 'TrDate')");
         execute("call DBA.SetConfig('IN_ENFORCE_SERVER_DATE', '0')");
         Desk form = newOrder(*kind);
         execute("call DBA.SetConfig('IN_ENFORCE_SERVER_DATE', '1')");
-        EXPECT_EQ(form.key(Key::tab).isEditable(dateEntry), kind == &toolReturnOrderForm) << kind->procedure;
+        EXPECT_EQ(form.key(Key::tab).isEditable(dateEntry), kind == &toolReturnOrders) << kind->formProcedure;
     }
 }
 
 TEST_F(OrderKinds, AToolReturnOrderSaysHowAndWhenItIsDelivered)
 {
-    EXPECT_FALSE(newOrder(toolTransferOrderForm).isShown("Delivery Method"));
-    Desk form = openOrder(toolReturnOrderForm, "TRO-03-0003");
+    EXPECT_FALSE(newOrder(toolTransferOrders).isShown("Delivery Method"));
+    Desk form = openOrder(toolReturnOrders, "TRO-03-0003");
     const Date date = Date::parse(form.value(dateEntry)).value();
 
     EXPECT_EQ(form.type("Delivery Method", "MULE").value("Delivery Method"), "");

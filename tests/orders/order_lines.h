@@ -1,11 +1,7 @@
 #pragma once
 
-#include "orders/materials/material_transfer_order.h"
-#include "orders/tools/tool_transfer_order.h"
 #include "platform/records/orders.h"
-#include "returnorders/materials/material_return_order.h"
-#include "returnorders/tools/tool_return_order.h"
-#include "support/window_test.h"
+#include "support/demo_kinds.h"
 
 namespace qarvo {
 
@@ -17,9 +13,9 @@ inline Desk openOrderLine(Clerk& user, const std::string& number, Request reques
         order.fetchByNumber(number);
         buffer<PSTransDtl>().fetch(order.SiteID, order.Sys, lineNo);
         const bool isReturn = order.PS_ == "S";
-        const auto form = order.InvDiscChanged == 1 ? (isReturn ? fReturnOrderToolsDtl : fTransferOrderToolsDtl)
-                                                    : (isReturn ? fReturnOrderDtl : fTransferOrderDtl);
-        call(request, [form] { form(0, 0, 0, 0, 0); });
+        const DemoOrders& kind = order.InvDiscChanged == 1 ? (isReturn ? toolReturnOrders : toolTransferOrders)
+                                                           : (isReturn ? returnOrders : transferOrders);
+        call(request, [&] { kind.lineForm(0, 0, 0, 0, 0); });
     });
 }
 

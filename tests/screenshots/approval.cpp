@@ -1,5 +1,5 @@
-#include "documents/every_kind.h"
 #include "screenshots/screenshots.h"
+#include "support/demo_kinds.h"
 
 namespace qarvo {
 namespace {
@@ -8,7 +8,7 @@ TEST_F(Screenshots, ApprovalExtraFieldsAndRemarks)
 {
     execute("update DBA.QZSetup set lookup1 = 1, lookup3 = 1, DtlLookup1 = 1, DtlLookup4 = 1");
     shoot("approval-by-groups", formOf(clerk, transferOrders, "PTOG-03-0001").openTab("Approval"));
-    shoot("extra-fields-of-a-tool-order", formOf(clerk, toolOrders, "TTO-03-0003").type("Shift", "DAY"));
+    shoot("extra-fields-of-a-tool-order", formOf(clerk, toolTransferOrders, "TTO-03-0003").type("Shift", "DAY"));
 
     Desk order = formOf(clerk, transferOrders, "PTO-03-0002").press("Edit");
     shoot("remark", order);

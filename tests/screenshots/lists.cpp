@@ -1,6 +1,4 @@
 #include "common/globals.h"
-#include "orders/materials/material_transfer_order.h"
-#include "orders/tools/tool_transfer_order.h"
 #include "pickers/item_pickers.h"
 #include "pickers/movement_lists.h"
 #include "pickers/order_pickers.h"
@@ -8,13 +6,8 @@
 #include "platform/records/movements.h"
 #include "platform/records/orders.h"
 #include "platform/siblings/pickers.h"
-#include "returnorders/materials/material_return_order.h"
-#include "returnorders/tools/tool_return_order.h"
-#include "returns/materials/material_return.h"
-#include "returns/tools/tool_return.h"
 #include "screenshots/screenshots.h"
-#include "transfers/materials/material_transfer.h"
-#include "transfers/tools/tool_transfer.h"
+#include "support/demo_kinds.h"
 
 namespace qarvo {
 namespace {

@@ -1,5 +1,5 @@
-#include "documents/every_kind.h"
 #include "screenshots/screenshots.h"
+#include "support/demo_kinds.h"
 
 namespace qarvo {
 
