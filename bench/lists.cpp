@@ -163,10 +163,9 @@ TEST(Pickers, OpenAndFind)
         return company.ask("select Bench.Material(Materials - 1) from Bench.Size");
     };
     comparePicker("Item picker", tInItem, "Item ID", lastItem);
+    comparePicker("Production orders for movements", selectProductionOrder, "No", lastOf("MO"));
     comparePicker(
-        "Production orders for orders", [] { selectProductionOrder(0, 0, "LINE1"); }, "No", lastOf("MO"));
-    comparePicker(
-        "Production orders for movements", [] { selectProductionOrderTrf("LINE1"); }, "No", lastOf("MO"));
+        "Production orders for orders", [] { selectProductionOrderTrf("LINE1"); }, "No", lastOf("MO"));
     comparePicker(
         "Outstanding orders", [] { selectTransferOrder("P", Date::today()); }, "No", lastOf("PTO"));
     comparePicker(
