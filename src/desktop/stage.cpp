@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScopedValueRollback>
+#include <QWindow>
 
 namespace qarvo {
 namespace {
@@ -29,6 +30,12 @@ void discard(QWidget* widget)
         return;
     widget->hide();
     widget->deleteLater();
+}
+
+/// The window system has caught up with showing it, and the keyboard is with another.
+bool hasHadItsTurn(const QWidget& window)
+{
+    return window.isHidden() || (window.windowHandle()->isExposed() && QApplication::activeWindow() != &window);
 }
 
 } // namespace
@@ -126,15 +133,16 @@ void Stage::dismiss(QWidget* window)
     // One that is closed before it has quite opened may yet be given the keyboard, and more than once.
     if (window == QApplication::activeWindow())
         window->installEventFilter(this);
-    discardWhenLeft(window, 4);
+    discardWhenLeft(window, 6);
 }
 
 void Stage::discardWhenLeft(const QPointer<QWidget>& window, int tries)
 {
     QTimer::singleShot(250, this, [this, window, tries] {
-        if (!window || window != QApplication::activeWindow() || tries == 0)
+        if (!window || tries == 0 || hasHadItsTurn(*window))
             return discard(window);
-        bringToFront();
+        if (isInFront_ && window == QApplication::activeWindow())
+            bringToFront();
         discardWhenLeft(window, tries - 1);
     });
 }
