@@ -29,6 +29,13 @@ std::optional<std::string> asParameter(const Value& value)
     return std::string(withoutTrailingBlanks(value.asText()));
 }
 
+/// A login is tried with encryption and then without, and both refusals are reported.
+std::string saidOnce(const std::string& refusals)
+{
+    const std::string half = refusals.substr(0, refusals.size() / 2);
+    return refusals == half + half ? half : refusals;
+}
+
 } // namespace
 
 Rows::Rows(pg_result* result) : result_(result, PQclear) {}
@@ -105,7 +112,7 @@ std::optional<SqlError> Connection::open()
         "10", "qarvo", settings_.server.c_str(), settings_.user.c_str(), settings_.password.c_str(), "UTF8", nullptr};
     connection_ = PQconnectdbParams(keys.data(), values.data(), 1);
     if (PQstatus(connection_) != CONNECTION_OK) {
-        SqlError error{.text = withoutLineEnd(PQerrorMessage(connection_)), .state = "08001"};
+        SqlError error{.text = withoutLineEnd(saidOnce(PQerrorMessage(connection_)).c_str()), .state = "08001"};
         close();
         return error;
     }
