@@ -35,7 +35,11 @@ void discard(QWidget* widget)
 /// The window system has caught up with showing it, and the keyboard is with another.
 bool hasHadItsTurn(const QWidget& window)
 {
-    return window.isHidden() || (window.windowHandle()->isExposed() && QApplication::activeWindow() != &window);
+    for (const QWidget* active = QApplication::activeWindow(); active; active = active->parentWidget()) {
+        if (active == &window) // the windows that it opened would go with it
+            return false;
+    }
+    return window.isHidden() || window.windowHandle()->isExposed();
 }
 
 } // namespace
@@ -131,7 +135,7 @@ void Stage::dismiss(QWidget* window)
     std::erase(leaving_, nullptr);
     leaving_.emplace_back(window);
     // One that is closed before it has quite opened may yet be given the keyboard, and more than once.
-    if (window == QApplication::activeWindow())
+    if (window == QApplication::activeWindow() && leaving_.size() == 1 && !hasBacklog())
         window->installEventFilter(this);
     discardWhenLeft(window, 6);
 }
@@ -139,7 +143,7 @@ void Stage::dismiss(QWidget* window)
 void Stage::discardWhenLeft(const QPointer<QWidget>& window, int tries)
 {
     QTimer::singleShot(250, this, [this, window, tries] {
-        if (!window || tries == 0 || hasHadItsTurn(*window))
+        if (!window || tries == 0 || (!hasBacklog() && hasHadItsTurn(*window)))
             return discard(window);
         if (isInFront_ && window == QApplication::activeWindow())
             bringToFront();
