@@ -282,7 +282,7 @@ QSize ListWidget::sizeHint() const
     }
     const bool isBoxed =
         qobject_cast<QGroupBox*>(parentWidget()) || qobject_cast<QStackedWidget*>(parentWidget()->parent());
-    return {std::min(width, widthOfCharacters(*this, 130)), heightOfRows(isBoxed ? 4 : 11)};
+    return {std::min(width, widthOfCharacters(*this, 170)), heightOfRows(isBoxed ? 4 : 11)};
 }
 
 QSize ListWidget::minimumSizeHint() const

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace qarvo {
 namespace {
@@ -109,8 +110,9 @@ void WindowWidget::present(std::shared_ptr<const WindowView> view)
     presentControls();
     if (!showsTheSame) {
         arrange(*view_, controls_, *content_);
-        // The layouts settle first.
-        QMetaObject::invokeMethod(this, &WindowWidget::growToFit, Qt::QueuedConnection);
+        // The layouts settle first, one level at a time, and a window that has just opened must have arrived.
+        for (const int milliseconds : {0, 50, 400})
+            QTimer::singleShot(milliseconds, this, &WindowWidget::growToFit);
     }
 }
 
@@ -248,9 +250,10 @@ void WindowWidget::growToFit()
 {
     if (!isWindow() || !isVisible() || isMaximized())
         return;
-    content_->layout()->activate();
     const QSize room = screen()->availableSize() - (frameSize() - size());
     resize(size().expandedTo(sizeHint().boundedTo(room)));
+    if (const int overhang = frameGeometry().bottom() - screen()->availableGeometry().bottom(); overhang > 0)
+        move(x(), y() - overhang);
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event)

@@ -43,7 +43,8 @@ QDialog* newKeyHelp(QWidget* parent)
                                           {"Page Up, Page Down", "Previous and next page"},
                                           {"Home, End", "First and last row"},
                                           {"Letters, then Tab", "Search in the column it is sorted by"},
-                                          {"F5", "Read the list again"}}),
+                                          {"F5", "Read the list again"},
+                                          {"Escape", "Close the list"}}),
                     0, 1);
     grid->addWidget(section("Everywhere", {{"Alt+letter", "The field, button or menu with that letter underlined"},
                                            {"Ctrl+1 to Ctrl+9", "Open a list"},
