@@ -8,7 +8,7 @@ run_packages=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
     libkainjow-mustache-dev
 )
-test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format poppler-utils)
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev clang-format poppler-utils)
 
 # Installs those of the named Debian packages that are missing.
 install_packages() {

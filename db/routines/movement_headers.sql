@@ -48,7 +48,7 @@ language sql stable as $$
     select Mf = 2 from DBA.INTransHdr where (SiteID, Sys) = (site, document)
 $$;
 
-create or replace function DBA.PrimeMovement() returns trigger
+create or replace function DBA.CompleteMovement() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
     call DBA.RequireOwnDocument(new);
@@ -60,20 +60,14 @@ begin
     return new;
 end $$;
 
-create or replace trigger Prime before insert on DBA.INTransHdr
-for each row execute function DBA.PrimeMovement();
+-- Triggers fire in the order of their names, so the guard below sees the completed row.
+create or replace trigger Complete before insert or update on DBA.INTransHdr
+for each row execute function DBA.CompleteMovement();
 
 create or replace function DBA.GuardMovement() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
     call DBA.RequireOwnDocument(old);
-    call DBA.RequireOwnDocument(new);
-    new.OrderNo := nullif(new.OrderNo, '');
-    new.MfRet := coalesce(new.MfRet, 0);
-    if new.TrNo = '' then
-        new.TrNo := ':' || new.Sys;
-    end if;
-
     if (new.TrNo, new.TrType, new.TrDate, new.TrTime, new.EntityID, new.XRPeriod) is distinct from
        (old.TrNo, old.TrType, old.TrDate, old.TrTime, old.EntityID, old.XRPeriod) then
         call DBA.RequireChangeable(old);

@@ -93,6 +93,11 @@ void selectMfLocationTrf2()
                               {"Blocked", location.Blocked}},
                   .sortedBy = &location.LocationID},
          .key = &location.LocationID,
+         .sortChoices = {{"LocationID", location.LocationID},
+                         {"LocDescription", location.LocDescription},
+                         {"WarehouseID", location.WarehouseID},
+                         {"LocationType", location.LocationType},
+                         {"Building", location.Building}},
          .savesFormat = true});
 }
 
