@@ -56,21 +56,16 @@ public:
 
     ~StageDoor() override
     {
-        onQtsThread([&desktop = desktop_, mailbox = mailbox_] { desktop.closeStage(mailbox); });
+        desktop_.onQtsThread([&desktop = desktop_, mailbox = mailbox_] { desktop.closeStage(mailbox); });
     }
 
     Input await(const Scene& scene) override
     {
-        onQtsThread([&desktop = desktop_, mailbox = mailbox_, scene] { desktop.present(mailbox, scene); });
+        desktop_.onQtsThread([&desktop = desktop_, mailbox = mailbox_, scene] { desktop.present(mailbox, scene); });
         return mailbox_->take();
     }
 
 private:
-    void onQtsThread(std::function<void()> work)
-    {
-        QMetaObject::invokeMethod(&desktop_, std::move(work), Qt::QueuedConnection);
-    }
-
     Desktop& desktop_;
     std::shared_ptr<Mailbox> mailbox_;
 };
@@ -101,8 +96,7 @@ std::unique_ptr<Terminal> Desktop::openTerminal()
     if (QThread::currentThread() == thread())
         openStage(mailbox, frame_.openPage());
     else
-        QMetaObject::invokeMethod(
-            this, [this, mailbox] { openStage(mailbox, nullptr); }, Qt::QueuedConnection);
+        onQtsThread([this, mailbox] { openStage(mailbox, nullptr); });
     return std::make_unique<StageDoor>(*this, mailbox);
 }
 
@@ -115,8 +109,24 @@ void Desktop::stopProgram()
         if (const std::shared_ptr<Mailbox> mailbox = open.lock())
             mailbox->put({.action = Input::Action::quit});
     }
-    QMetaObject::invokeMethod(
-        this, [this] { frame_.programStopped(); }, Qt::QueuedConnection);
+    onQtsThread([this] { frame_.programStopped(); });
+}
+
+// Qt only rings the bell. The errand goes under a lock of ours, since the thread sanitizer cannot see Qt's.
+void Desktop::onQtsThread(std::function<void()> errand)
+{
+    const std::lock_guard lock(errandsMutex_);
+    errands_.push_back(std::move(errand));
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+}
+
+void Desktop::customEvent(QEvent* /*bell*/)
+{
+    std::unique_lock lock(errandsMutex_);
+    const std::function<void()> errand = std::move(errands_.front());
+    errands_.erase(errands_.begin());
+    lock.unlock();
+    errand();
 }
 
 void Desktop::openStage(const std::shared_ptr<Mailbox>& mailbox, QWidget* page)

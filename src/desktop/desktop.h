@@ -50,6 +50,8 @@ private:
         std::unique_ptr<Stage> stage;
     };
 
+    void onQtsThread(std::function<void()> errand);
+    void customEvent(QEvent* bell) override;
     void openStage(const std::shared_ptr<Mailbox>& mailbox, QWidget* page);
     void present(const std::shared_ptr<Mailbox>& mailbox, const Scene& scene);
     void closeStage(const std::shared_ptr<Mailbox>& mailbox);
@@ -64,6 +66,9 @@ private:
     std::mutex mutex_; ///< for the two below, which any thread may use
     std::vector<std::weak_ptr<Mailbox>> mailboxes_;
     bool stopped_ = false;
+
+    std::mutex errandsMutex_;
+    std::vector<std::function<void()>> errands_;
 };
 
 } // namespace qarvo

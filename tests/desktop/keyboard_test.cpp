@@ -90,7 +90,7 @@ TEST_F(Keyboard, AKeyThatReachesAWindowJustClosedGoesToTheOneBehind)
     QWidget* closed = typist.type("<Alt+A>").widget("Item");
     typist.typeAhead("<Esc>");
     while (typist.title() != "Slip") // the window system is given no turn to move the keyboard
-        QCoreApplication::sendPostedEvents(&typist.host().desktop(), QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(&typist.host().desktop(), QEvent::User);
     QKeyEvent key(QEvent::KeyPress, Qt::Key_X, {}, "X");
     QSpontaneKeyEvent::setSpontaneous(&key);
     qApp->notify(closed, &key);
