@@ -140,6 +140,7 @@ void Stage::dismiss(QWidget* window)
     discardWhenLeft(window, 6);
 }
 
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete): the analyser cannot count the references of a QPointer
 void Stage::discardWhenLeft(const QPointer<QWidget>& window, int tries)
 {
     QTimer::singleShot(250, this, [this, window, tries] {
@@ -150,6 +151,7 @@ void Stage::discardWhenLeft(const QPointer<QWidget>& window, int tries)
         discardWhenLeft(window, tries - 1);
     });
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDelete)
 
 void Stage::presentNotice(const Scene& scene)
 {
