@@ -159,12 +159,16 @@ std::vector<ControlId> tabsBefore(const WindowView& window, ControlId control)
 
 class ScriptedScreen final : public Screen {
 public:
+    /// Not always the last one: the procedure may already have started another.
+    static inline thread_local std::shared_ptr<Conversation> openedByThisThread;
+
     std::unique_ptr<Terminal> openTerminal() override
     {
         const std::scoped_lock lock(mutex_);
         std::erase_if(conversations_, [](const auto& earlier) { return earlier.use_count() == 1; });
         const auto& conversation = conversations_.emplace_back(std::make_shared<Conversation>());
         conversation->quitting = stopped_;
+        openedByThisThread = conversation;
         return std::make_unique<ScriptedTerminal>(conversation);
     }
 
@@ -207,7 +211,9 @@ Clerk::~Clerk()
 Desk Clerk::open(std::function<void()> procedure)
 {
     workplace_->start(std::move(procedure), {context});
-    return lastStarted();
+    const auto conversation = std::exchange(ScriptedScreen::openedByThisThread, nullptr);
+    conversation->awaitScene();
+    return Desk(conversation);
 }
 
 Desk Clerk::lastStarted()
