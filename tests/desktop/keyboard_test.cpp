@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -87,13 +88,18 @@ TEST_F(Keyboard, TypingAheadOfASlowHandlerLosesNoKey)
 
 TEST_F(Keyboard, AKeyThatReachesAWindowJustClosedGoesToTheOneBehind)
 {
-    QWidget* closed = typist.type("<Alt+A>").widget("Item");
-    typist.typeAhead("<Esc>");
-    while (typist.title() != "Slip") // the window system is given no turn to move the keyboard
+    const QPointer<QWidget> closing = typist.type("<Alt+A>").widget("Item");
+    // No event loop runs from here on, so the window system is given no turn to move the keyboard.
+    const auto press = [&](Qt::Key code, const QString& text) {
+        ASSERT_TRUE(closing);
+        QKeyEvent key(QEvent::KeyPress, code, {}, text);
+        QSpontaneKeyEvent::setSpontaneous(&key);
+        qApp->notify(closing, &key);
+    };
+    press(Qt::Key_Escape, {});
+    while (typist.title() != "Slip")
         QCoreApplication::sendPostedEvents(&typist.host().desktop(), QEvent::User);
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, {}, "X");
-    QSpontaneKeyEvent::setSpontaneous(&key);
-    qApp->notify(closed, &key);
+    press(Qt::Key_X, "X");
     EXPECT_EQ(typist.wait().value("Item"), "X");
 }
 
