@@ -92,6 +92,16 @@ TEST_F(Refurbishing, ANumberTypedByHandIsRequiredAndMayRepeat)
     EXPECT_EQ(ask("select count(*) from DBA.MF_ToolsRefurbishHdr where TrNo = 'RF-03-0001'"), 2);
 }
 
+TEST_F(Refurbishing, NeitherAClosedPeriodNorTheUnitsLimitOfRefurbishmentsStopsIt)
+{
+    execute("update DBA.QZPeriod set PeriodStatus = 1 where PeriodID = 3;"
+            "update DBA.MF_ToolDtl set MaxRefurb = 1 where (ToolID, ToolNo) = ('DRILL', '004')");
+    Desk desk = insert();
+    enterLine(desk, "DRILL", "004", "20").press("OK");
+    EXPECT_EQ(desk.press("OK").selected("No"), "RF-03-0003");
+    EXPECT_EQ(unit("DRILL", "004"), "100/2");
+}
+
 TEST_F(Refurbishing, AChangeStampsTheHeaderAndEveryLineAndASavedLineCanOnlyBeDeleted)
 {
     Clerk colleague = signIn("approver1");
@@ -207,6 +217,18 @@ TEST_F(Refurbishing, APrintedDocumentOffersReprint)
     EXPECT_THAT(desk.press("Print").printout().html, HasSubstr("RF-03-0002"));
     EXPECT_EQ(desk.selected("Pr"), "Printed");
     EXPECT_TRUE(desk.isShown("Reprint") && !desk.isShown("Print"));
+}
+
+TEST_F(Refurbishing, TheListsRightsHideTheirButtonsWhicheverRowIsSelected)
+{
+    execute("call DBA.RevokeRights('clerk', 'TToolsRefurbishing', 'Print|Preview|Delete')");
+    Desk desk = listAt("RF-03-0002");
+    for (const char* button : {"Print", "Reprint", "Preview"})
+        EXPECT_FALSE(desk.isShown(button)) << button;
+    EXPECT_TRUE(desk.selectRow("No", "RF-03-0001").isShown("Reprint"));
+    EXPECT_FALSE(desk.key(Key::refresh).isShown("Print"));
+    desk.key(Key::remove);
+    EXPECT_EQ(documents(), 2);
 }
 
 TEST_F(Refurbishing, ANewNumberMustBeFreeAmongTheRefurbishingsOfAllSites)
