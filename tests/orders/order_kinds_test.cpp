@@ -126,6 +126,23 @@ TEST_F(OrderKinds, AKitFillsAToolOrderOnce)
     }
 }
 
+TEST_F(OrderKinds, WhatALookUpButtonPicksIsCheckedAndTakenAsIfTyped)
+{
+    for (const DemoOrders* kind : {&toolTransferOrders, &toolReturnOrders}) {
+        SCOPED_TRACE(kind->formProcedure);
+        Desk form = newRoutedOrder(*kind);
+        EXPECT_EQ(form.lookUp(toEntry).openRow("Location ID", kind->from).message().text,
+                  "Items cannot be transfered into itself");
+        EXPECT_EQ(form.type(toEntry, "CEL").openRow("Location ID", "WH1").message().text,
+                  "Cannot change To LocationID. This location doesn't use lot.");
+        EXPECT_EQ(form.value(toEntry), kind->to);
+
+        form.lookUp(kitEntry).openRow("Tool Kit ID", "KIT-CUT");
+        EXPECT_THAT(form.column("Item ID", "Lines"), ElementsAre("DRILL", "SAW"));
+        EXPECT_NE(form.value("Kit name"), "");
+    }
+}
+
 TEST_F(OrderKinds, AKitThatCouldNotBeDownloadedIsNotRemembered)
 {
     Desk form = openOrder(toolTransferOrders, "TTO-03-0003").type("Header Note", "Before noon");
@@ -178,6 +195,27 @@ TEST_F(OrderKinds, ALockedToolOrderTakesNeitherAKitNorARequest)
             else
                 EXPECT_FALSE(form.isEnabled("Look up Other Ref."));
         }
+    }
+}
+
+TEST_F(OrderKinds, ApprovingOnTheTabLocksTheKitAndTheFourthExtraFieldUntilItIsUndone)
+{
+    for (const DemoOrders* kind : {&toolTransferOrders, &toolReturnOrders}) {
+        SCOPED_TRACE(kind->formProcedure);
+        Desk form = openOrder(*kind, kind->unapproved);
+        const auto expectOpen = [&](bool open) {
+            EXPECT_EQ(form.isEnabled(kitEntry), open);
+            EXPECT_EQ(form.isEnabled("Look up Tool Kit ID"), open);
+            EXPECT_EQ(form.isEditable("Requested By"), open);
+        };
+        expectOpen(true);
+        form.press("Approve");
+        expectOpen(false);
+        if (kind == &toolTransferOrders) {
+            EXPECT_EQ(form.lookUp(requestEntry).message().text, "It cannot be changed");
+        }
+        form.press("Unapprove");
+        expectOpen(true);
     }
 }
 
