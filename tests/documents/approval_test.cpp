@@ -227,10 +227,11 @@ TEST_F(Approvals, AnApprovalThatOthersRelyOnStays)
         bool canUnapprove;
     };
     const Case cases[]{
-        {transferOrders, "PTO-03-0001", true},    {transferOrders, "PTO-03-0002", false}, // moved against
-        {toolReturnOrders, "TRO-03-0001", true},  {toolReturnOrders, "TRO-03-0002", false},
-        {materialTransfers, "MTP-03-0001", true}, {materialTransfers, "MT-03-0001", false}, // posted
-        {toolTransfers, "TTP-03-0001", false},                                              // a tool has come back
+        {transferOrders, "PTO-03-0001", true},     {transferOrders, "PTO-03-0002", false}, // moved against
+        {toolTransferOrders, "TTO-03-0001", true}, {toolTransferOrders, "TTO-03-0002", false},
+        {toolReturnOrders, "TRO-03-0001", true},   {toolReturnOrders, "TRO-03-0002", false},
+        {materialTransfers, "MTP-03-0001", true},  {materialTransfers, "MT-03-0001", false}, // posted
+        {toolTransfers, "TTP-03-0001", false},                                               // a tool has come back
         {toolTransfers, "TT-03-0001", true}, // so has one of these, but there is no production order to match
         {toolReturns, "TRP-03-0001", true}};
     for (const Case& each : cases)
