@@ -71,6 +71,26 @@ TEST_F(ReturnLines, TheShortageFlagFollowsTheQuantity)
     EXPECT_EQ(said(form.press("OK")), overStock) << "although the location may go negative";
     form.type("Quantity", "5").press("OK");
     EXPECT_EQ(lines(back, "Qty, Minus_"), "5 0");
+
+    execute("update DBA.INTransDtl set Minus_ = 1 where Sys = (select Sys from DBA.INTransHdr where TrNo = $1)",
+            {back});
+    changeLine(back).type("Quantity", "4").press("OK");
+    EXPECT_EQ(lines(back, "Qty, Minus_"), "4 0") << "a stored line counts its own quantity as available";
+}
+
+TEST_F(ReturnLines, AnApprovedOrVoidReturnLocksItsLinesButOneSignatureDoesNot)
+{
+    for (const char* locked : {"MRP-03-0001", "MRP-03-0003"})
+        EXPECT_FALSE(changeLine(locked).isEnabled("OK")) << locked;
+
+    execute("update DBA.QZTrType set ApprovalSetID = 'SEQUENCE' where TrType = 'MRP'");
+    const std::string back = movement("MRP", "MO-1001", "LINE1", "WH1");
+    addLine(back).type("Operation No", "20").type("Item ID", "RIVET").type("Quantity", "3").press("OK");
+    const Value sys = ask("select Sys from DBA.INTransHdr where TrNo = $1", {back});
+    execute("call DBA.INCreate_INTransHdr_Approval('PLANT1', $1, 'MRP', 0)", {sys});
+    execute("update DBA.INTransHdrApproval set Approved = 1 where Sys = $1 and ApproverNo = 1", {sys});
+    changeLine(back).type("Quantity", "2").press("OK");
+    EXPECT_EQ(lines(back, "Qty"), "2");
 }
 
 TEST_F(ReturnLines, AnOrderLineBringsItsItemWithoutLimitingTheQuantity)
