@@ -83,5 +83,50 @@ TEST_F(WholeRoad, AnOrderIsApprovedTransferredByLotsPostedPrintedAndShowsWhatIsO
     EXPECT_EQ(typist.value("Outstanding Qty"), "6.0000");
 }
 
+TEST_F(WholeRoad, MaterialForAnOperationIsTransferredAndItsIssuesAndReturnsOpenBesideTheForm)
+{
+    const auto transferredOfPlan = [this] {
+        return ask("select m.Qty_Transferred from DBA.MF_OrderDtlMat m join DBA.MF_OrderDtl d using (Sys2) "
+                   "join DBA.MF_OrderHdr h using (SiteID, Sys) where h.TrNo = 'MO-1002' and d.OperNo = 10 "
+                   "and m.ItemID = 'BOLT'")
+            .asDecimal();
+    };
+    const Decimal transferred = transferredOfPlan();
+
+    typist.type("<Ctrl+2><Ins>");
+    for (int stops = 0; typist.value("Transaction Type") != "Transfer to a production order"; ++stops) {
+        ASSERT_LT(stops, 5) << typist.value("Transaction Type");
+        typeInto("Transaction Type", "<Down>");
+    }
+    typeInto("Production Order No", "MO-1002<Tab>");
+    typeInto("To Oper No", "10<Tab>");
+    typeInto("From Location ID", "WH1<Tab>");
+    EXPECT_EQ(typist.value("To Location ID"), "LINE1");
+
+    typeInto("Lines", "<Ins>");
+    typist.type("20<Tab>");
+    EXPECT_EQ(typist.message(), "Operation number 20 not found") << "it lies beyond the transfer's range";
+    typist.type("<Return>10<Tab>");
+    typeInto("Use Item from planning", " ");
+    typeInto("Item ID", "BOLT<Tab>");
+    typeInto("Quantity", "25<Ctrl+Return>");
+    typist.type("<Ctrl+Return>");
+    const std::string transfer = typist.selected("No");
+    ASSERT_EQ(transfer.substr(0, 7), "MTP-03-");
+    EXPECT_EQ(transferredOfPlan().text(), (transferred + 25).text()) << "a saved line counts at once";
+
+    typist.type("<Alt+A><Alt+P><Return>");
+    EXPECT_EQ(ask("select concat(Approved, Posted) from DBA.INTransHdr where TrNo = $1", {transfer}), "11");
+    typeInto("Issued", " ");
+    EXPECT_EQ(typist.selected("Transaction No"), "ISS-03-0001");
+    typist.type("<F6>");
+    typeInto("Returned", " ");
+    EXPECT_EQ(typist.selected("Transaction No"), "MRP-03-0001");
+    typist.type("<F6><F6>");
+    EXPECT_EQ(typist.selected("Item ID"), "BOLT") << "the form is still at work beside both lists";
+    typist.type("<Ctrl+Return>");
+    EXPECT_EQ(typist.selected("No"), transfer);
+}
+
 } // namespace
 } // namespace qarvo
