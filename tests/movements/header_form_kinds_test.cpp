@@ -94,6 +94,23 @@ TEST_F(MovementForms, WithoutARateOnlyAToolTransferTakesItsOrderAndCopiesItOnceT
     EXPECT_TRUE(tools.isEnabled("OK"));
 }
 
+TEST_F(MovementForms, ForAProductionOrderTheStoreAndTheOperationsWaitForARate)
+{
+    execute("update DBA.QZTrType set XRType = (select XRType from DBA.QZTrType where TrType = 'PTOB')"
+            " where TrType = 'MTP'");
+    Desk form = insert(materialTransfers).choose("Transaction Type", materialTransfers.productionType);
+    EXPECT_THAT(form.message().text, StartsWith("Commercial Standard Rate"));
+    const auto inReach = [&] {
+        return std::vector{form.isEnabled("Production Order No"), form.isEnabled("From Oper No"),
+                           form.isEnabled("From Location ID"), form.isEnabled("To Location ID")};
+    };
+    EXPECT_THAT(inReach(), ElementsAre(false, false, false, false));
+    form.type("Exchange Rate ID", "3");
+    EXPECT_THAT(inReach(), ElementsAre(true, true, true, false)) << "the floor's end comes from the production order";
+    form.type("From Location ID", "WH1").type("Production Order No", "MO-1001");
+    EXPECT_TRUE(form.isEnabled("Insert"));
+}
+
 TEST_F(MovementForms, AnUnknownOrderOpensThePickerOfMaterialTransfersAndToolReturns)
 {
     Desk transfer = insertForOrder(materialTransfers).type("Transfer Order No", "?");
