@@ -46,6 +46,20 @@ TEST_F(MovementForms, EachKindTestsTheTypedLocationItsOwnWay)
     }
 }
 
+TEST_F(MovementForms, OfAFloorInAForeignWarehouseAToolTransferSaysNothingAndAToolReturnThatItIsTheFloor)
+{
+    // A transfer asks about the warehouse before it compares the two ends, a return the other way round.
+    execute("update DBA.INLocation set WarehouseID = 'DEPOT' where LocationID = 'CELL1'");
+    const std::pair<const DemoMovements&, std::string> cases[] = {
+        {toolTransfers, ""}, {toolReturns, "Items cannot be transfered into itself"}};
+    for (const auto& [kind, refusal] : cases) {
+        SCOPED_TRACE(kind.name);
+        Desk form = insertForProduction(kind).type(kind.storeEntry, kind.store).type(kind.storeEntry, kind.floor);
+        EXPECT_EQ(form.hasMessage() ? form.message().text : "", refusal);
+        EXPECT_EQ(form.value(kind.storeEntry), kind.store);
+    }
+}
+
 TEST_F(MovementForms, MaterialsNeedARunningProductionOrderAndToolsAnApprovedOne)
 {
     execute("update DBA.MF_OrderHdr set Approved = 0 where TrNo = 'RW-1009';"
