@@ -128,6 +128,23 @@ TEST_P(EveryList, DeleteRemovesTheDocumentOnlyWhenConfirmed)
     EXPECT_THAT(list.column("No"), Not(Contains(kind.unapproved)));
 }
 
+class MovementLists : public WindowTest {};
+
+TEST_F(MovementLists, AMaterialListLocksAsSoonAsItsPeriodClosesAndAToolListOnlyWhenItOpens)
+{
+    for (const DemoMovements& kind : {materialTransfers, materialReturns, toolTransfers, toolReturns}) {
+        SCOPED_TRACE(kind.name);
+        Desk list = listAt(clerk, kind, kind.unapproved);
+        execute("update DBA.QZPeriod set PeriodStatus = 1 where PeriodID = 3");
+        const bool movesTools = kind.store == "TOOLCRIB";
+        const std::string title = list.title();
+        EXPECT_EQ(list.key(Key::insert).title() != title, movesTools);
+        if (movesTools)
+            list.press("Cancel");
+        execute("update DBA.QZPeriod set PeriodStatus = 0 where PeriodID = 3");
+    }
+}
+
 class MaterialMovementList : public WindowTest {
 protected:
     Desk openAt(const std::string& number) { return clerk.open(tTransferMaterialtoProd).selectRow("No", number); }
