@@ -128,5 +128,39 @@ TEST_F(WholeRoad, MaterialForAnOperationIsTransferredAndItsIssuesAndReturnsOpenB
     EXPECT_EQ(typist.selected("No"), transfer);
 }
 
+TEST_F(WholeRoad, APlannedLineTakesAnExtraFieldARemarkAndASubstituteByKeyboardAlone)
+{
+    const auto lastLine = [this] {
+        return ask(
+            "select concat_ws(' ', l.ItemID, l.QT, l.UnitID, l.String1, case when l.PlanLinkKey > 0 then 'planned' end,"
+            " r.Remarks)"
+            " from DBA.PSTransDtl l left join DBA.QZAdditionalRemarksDetail r using (SiteID, Sys, LineNo)"
+            " where l.Sys = (select max(Sys) from DBA.PSTransHdr)");
+    };
+    typist.type("<Ctrl+1><Ins>");
+    typeInto("From Location ID", "WH1<Tab>");
+    typeInto("To Location  ID", "LINE1<Tab>");
+    typist.type("<Ins>");
+    typeInto("Prod. Order No", "MO-1001<Tab>");
+    typeInto("Use Item from planning", " ");
+    typeInto("Operation No", "10<Tab>");
+    typeInto("Item ID", "BOLT<Tab>");
+    typeInto("Qty", "2<Tab>");
+    typist.type("<Ctrl+PgDown>GREY<Tab><Ctrl+PgDown><Ins>");
+    ASSERT_EQ(typist.title(), "Additional Remarks");
+    typist.type("Keep dry<Ctrl+Return><Ctrl+Return>");
+    ASSERT_EQ(typist.title(), "Production Transfer Order") << typist.message();
+    EXPECT_EQ(lastLine(), "BOLT 2.0000 EA GREY planned Keep dry");
+
+    // Half as good, so twice as many; and not planned, so the line leaves the plan.
+    typist.type("<F2>");
+    typeInto("Substitute", " ");
+    typist.type("<Down><Return>");
+    EXPECT_EQ(typist.value("Qty"), "4.00");
+    typist.type("<Ctrl+Return><Ctrl+Return>");
+    EXPECT_EQ(lastLine(), "BOLT-ZN 4.0000 EA GREY Keep dry");
+    EXPECT_EQ(typist.selected("No"), "PTO-03-0008");
+}
+
 } // namespace
 } // namespace qarvo
