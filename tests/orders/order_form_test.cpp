@@ -118,6 +118,11 @@ TEST_F(OrderForms, CancellingANewOrderLeavesNothing)
 
     // Work that has been stored already is asked about too.
     newRoutedOrder(transferOrders).press("Insert").key(Key::escape).key(Key::escape).confirm();
+    Desk withLine = newRoutedOrder(transferOrders).press("Insert").type("Item ID", "BOLT").type("Qty", "2");
+    withLine.press("ADD").type("Remarks", "Keep dry").press("OK").press("OK");
+    ASSERT_THAT(withLine.column("Item ID", "Lines"), ElementsAre("BOLT"));
+    withLine.press("Cancel").confirm();
+    EXPECT_EQ(ask("select count(*) from DBA.QZAdditionalRemarksDetail where Remarks = 'Keep dry'"), 0);
     newOrder(returnOrders).press("ADD").type("Remarks", "Handle with care").press("OK").key(Key::escape).confirm();
     EXPECT_FALSE(newOrder(returnOrders).key(Key::escape).isOpen());
     EXPECT_EQ(orderCount(), before);
