@@ -6,6 +6,8 @@
 #include "platform/siblings/pickers.h"
 #include "support/window_test.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace qarvo {
 namespace {
 
@@ -67,6 +69,26 @@ protected:
 
     const Value originalReference = storedReference();
 };
+
+TEST_F(WindowRules, TheScriptedClerkFailsATestForWhatNoClerkCouldDoOrHasNotRead)
+{
+    Desk form = open([](NoteForm& note) {
+        note.window.location.disable();
+        note.onAccepted(note.window.date, [] { message("Unasked."); });
+    });
+    EXPECT_NONFATAL_FAILURE(form.press("Hidden"), "shows no \"Hidden\"");
+    EXPECT_NONFATAL_FAILURE(form.type("Location", "WH1"), "\"Location\" is disabled");
+    form.type("Date", "1-1-27");
+    EXPECT_NONFATAL_FAILURE(form.focus(), "unexpected message");
+    EXPECT_FALSE(form.hasMessage()) << "the clerk answers it and goes on";
+
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Clerk other = signIn("viewer");
+            other.open([] { message("Left."); });
+        },
+        "a message box was left unread");
+}
 
 TEST_F(WindowRules, AValueThatItsPictureCannotHoldIsRefusedInItsFieldEvenOnOk)
 {
