@@ -21,6 +21,7 @@ constexpr QSize smallestRoom(1360, 700);
 void keep(const std::string& name, const QImage& picture)
 {
     if (const QString folder = qEnvironmentVariable("QARVO_SCREENSHOTS"); !folder.isEmpty()) {
+        EXPECT_TRUE(QDir().mkpath(folder)) << folder.toStdString();
         EXPECT_TRUE(picture.save(QDir(folder).filePath(qt(name) + ".png"))) << name;
     }
 }
