@@ -54,6 +54,7 @@ WindowWidget::WindowWidget(std::shared_ptr<const WindowView> view, ControlWidget
     scroller_->setFocusPolicy(Qt::NoFocus);
 
     hint_->setTextFormat(Qt::PlainText);
+    hint_->setWordWrap(true);
     hint_->setContentsMargins(10, 2, 10, 3);
     hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
@@ -101,7 +102,8 @@ void WindowWidget::present(std::shared_ptr<const WindowView> view)
     }
     clicked_ = noControl;
     // A hint with which the window opened is no refusal.
-    if (view->hint != view_->hint)
+    const bool hintChanged = view->hint != view_->hint;
+    if (hintChanged)
         colourAsWarning(*hint_, true);
 
     const bool showsTheSame =
@@ -113,6 +115,8 @@ void WindowWidget::present(std::shared_ptr<const WindowView> view)
         // The layouts settle first, one level at a time, and a window that has just opened must have arrived.
         for (const int milliseconds : {0, 50, 400})
             QTimer::singleShot(milliseconds, this, &WindowWidget::growToFit);
+    } else if (hintChanged) {
+        QTimer::singleShot(0, this, &WindowWidget::makeRoomForHint);
     }
 }
 
@@ -254,6 +258,17 @@ void WindowWidget::growToFit()
     resize(size().expandedTo(sizeHint().boundedTo(room)));
     if (const int overhang = frameGeometry().bottom() - screen()->availableGeometry().bottom(); overhang > 0)
         move(x(), y() - overhang);
+}
+
+/// A refusal longer than the window is wide takes more lines, and the window grows by them rather than squeeze its
+/// fields. It does not shrink again, so that it does not jump at every refusal.
+void WindowWidget::makeRoomForHint()
+{
+    const int wrapped = hint_->heightForWidth(hint_->width()) - hint_->heightForWidth(QWIDGETSIZE_MAX);
+    if (!isWindow() || !isVisible() || isMaximized() || wrapped <= hintGrowth_)
+        return;
+    resize(width(), height() + wrapped - hintGrowth_);
+    hintGrowth_ = wrapped;
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event)

@@ -45,6 +45,7 @@ private:
     void addTabs(const Layout& node);
     [[nodiscard]] int rowsInSight() const;
     void growToFit();
+    void makeRoomForHint();
 
     std::shared_ptr<const WindowView> view_;
     ControlWidget::Ask ask_;
@@ -54,6 +55,7 @@ private:
     std::vector<ControlWidget> controls_;
     ControlId clicked_ = noControl; ///< where a click is taking the focus: it has placed the cursor itself
     bool selectsText_ = true;
+    int hintGrowth_ = 0; ///< the height that a long refusal has added to the window
 };
 
 } // namespace qarvo

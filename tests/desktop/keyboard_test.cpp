@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -21,13 +22,26 @@ struct SlipWindow : Window {
     Tick urgent{"&Urgent"};
     Drop route{"&Route:"};
     Memo note{"No&te:"};
-    Button another{"&Another"}, ok{"&OK"}, cancel{"Cancel"};
+    Button another{"&Another"}, tally{"Ta&lly"}, ok{"&OK"}, cancel{"Cancel"};
 
     explicit SlipWindow(std::string title) : Window(std::move(title))
     {
-        layout(Column{Form{item, quantity, urgent, route, note}, Row{another, stretch, ok, cancel}});
+        layout(Column{Form{item, quantity, urgent, route, note}, Row{another, tally, stretch, ok, cancel}});
         route.setChoices({{"F", "Forklift"}, {"T", "Trolley"}, {"V", "Van"}});
     }
+};
+
+/// A form narrower than the refusal of a number.
+class Tally : public WindowManager {
+public:
+    Tally() : WindowManager("Tally", window_) { setCancelButton(window_.cancel); }
+
+private:
+    struct TallyWindow : Window {
+        Entry<Decimal> count{"&Count:", Picture::unsignedDecimal(4)};
+        Button cancel{"Cancel"};
+        TallyWindow() : Window("Tally") { layout(Column{Form{count}, Row{stretch, cancel}}); }
+    } window_;
 };
 
 /// What the test shares with its slips' threads.
@@ -50,6 +64,7 @@ public:
                                                  : Outcome::proceed;
         });
         onAccepted(window_.another, [&] { Slip(counter, "Another slip").run(); });
+        onAccepted(window_.tally, [] { Tally().run(); });
         onAccepted(window_.ok, [&] {
             counter.handedIn.push_back(window_.item.value() + "," + std::to_string(window_.quantity.value()) + "," +
                                        (window_.urgent.value() ? "urgent," : ",") + window_.route.value() + "," +
@@ -123,6 +138,26 @@ TEST_F(Keyboard, ARefusalKeepsItsFocusAndTheNextKeysReplaceTheEntry)
     EXPECT_EQ(typist.focus(), "Quantity");
     typist.type("5<Ctrl+Return>");
     EXPECT_EQ(counter.handedIn, Slips{"BOLT,5,,,"});
+}
+
+TEST_F(Keyboard, ARefusalLongerThanItsWindowIsWideIsShownWhole)
+{
+    typist.type("<Alt+L>many<Tab>");
+    const QWidget* window = typist.widget("Count")->window();
+    const QLabel* refusal = nullptr;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->text().startsWith("Enter a number"))
+            refusal = label;
+    ASSERT_TRUE(refusal);
+    ASSERT_GT(refusal->fontMetrics().horizontalAdvance(refusal->text()), window->width()) << "the case to show";
+    const QRect room = refusal->contentsRect();
+    EXPECT_TRUE(room.contains(refusal->fontMetrics().boundingRect(room, Qt::TextWordWrap, refusal->text())));
+    const int moreLines = refusal->height() - refusal->heightForWidth(QWIDGETSIZE_MAX);
+    EXPECT_GE(window->height(), window->sizeHint().height() + moreLines) << "the fields are not squeezed";
+
+    const int height = window->height();
+    typist.type("1<Tab><Shift+Tab>more<Tab>");
+    EXPECT_EQ(window->height(), height) << "a window grows once for a long refusal, not at each";
 }
 
 TEST_F(Keyboard, EscapeCancelsWhateverIsBeingTyped)
