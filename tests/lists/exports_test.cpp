@@ -2,9 +2,12 @@
 #include "platform/records/movements.h"
 #include "platform/records/orders.h"
 #include "platform/records/tools.h"
+#include "platform/runtime/text.h"
 #include "support/window_test.h"
 
 #include <dlfcn.h>
+
+#include <map>
 
 namespace qarvo {
 namespace {
@@ -89,6 +92,17 @@ std::vector<Exported> allProcedures()
     };
 }
 
+/// The procedure whose window an export opens: its own, but a chooser hands over to the picker that its arguments
+/// choose.
+std::string procedureOpenedBy(const std::string& name)
+{
+    const std::map<std::string, std::string> chosen{{"CHOOSEITEMPRODPTO@Fsbss", "TINITEM"},
+                                                    {"CHOSEITEMPRODUCTION@FUcUc", "SELECTITEMPRODUCTION2"},
+                                                    {"CHOSEITEMTOOLS@Fss", "SELECTINITEMTOOLS"}};
+    const auto found = chosen.find(name);
+    return found != chosen.end() ? found->second : name.substr(0, name.find('@'));
+}
+
 template <class Header, class Line>
 void fillBuffers(const char* number)
 {
@@ -121,6 +135,8 @@ TEST_F(Exports, All49ProceduresAreFoundByNameOpenTheirWindowAndCanBeLeft)
                 call(procedure.document ? Request::change : Request::none, [&] { procedure.callWithArguments(found); });
         });
         EXPECT_NE(desk.title(), "");
+        // A name bound to another kind's procedure would open a window too, only the wrong one.
+        EXPECT_EQ(upperCase(desk.scene().windows.back()->procedure), procedureOpenedBy(procedure.name));
         ASSERT_FALSE(desk.key(Key::escape).isOpen());
         EXPECT_EQ(response, Response::cancelled);
     }
