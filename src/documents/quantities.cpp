@@ -1,5 +1,6 @@
 #include "documents/quantities.h"
 
+#include "platform/classes/messages.h"
 #include "platform/siblings/document_services.h"
 #include "windows/quantity_controls.h"
 
@@ -26,9 +27,17 @@ bool deriveInventoryQuantity(DocumentLine& line, const INItem& item)
     const std::optional<Decimal> quantity = item.isMeasuredByVolume()
                                                 ? line.QT * line.Length_ * line.Width_ * line.Height
                                                 : convertUnit(item, line.UnitID, item.Inventory_Unit, line.QT);
-    if (quantity)
-        line.Qty = *quantity;
-    return quantity.has_value();
+    if (!quantity)
+        return false;
+    // The entry holds what was typed, but not necessarily what it comes to in a smaller unit or by volume.
+    if (!quantity->fitsStorage()) {
+        message("This quantity is too large: in " + item.Inventory_Unit.value() + " it would have more than " +
+                    std::to_string(Decimal::storedWholeDigits) + " digits before the point.",
+                "Quantity", MessageIcon::exclamation);
+        return false;
+    }
+    line.Qty = *quantity;
+    return true;
 }
 
 std::optional<Decimal> secondaryQuantity(const DocumentLine& line, const INItem& item)

@@ -17,7 +17,8 @@ struct QuantityControls;
 [[nodiscard]] std::optional<Decimal> convertUnit(const INItem& item, const std::string& from, const std::string& to,
                                                  const Decimal& quantity);
 
-/// Sets Qty from QT: converted or, for a volume item, multiplied by the line's dimensions.
+/// Sets Qty from QT: converted or, for a volume item, multiplied by the line's dimensions. What would be too large to
+/// store is refused, with a message.
 [[nodiscard]] bool deriveInventoryQuantity(DocumentLine& line, const INItem& item);
 
 /// What QT comes to in the item's secondary unit; 0 if it has none.
