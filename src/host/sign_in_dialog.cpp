@@ -104,8 +104,11 @@ void SignInDialog::accept()
     user_.profile =
         user_.connection.user.empty() ? SignInResult{.refusal = "Enter your user name."} : signIn(user_.connection);
     QApplication::restoreOverrideCursor();
-    if (user_.profile.context)
+    if (user_.profile.context) {
+        // Escape from the site and period shows this dialog again, and an earlier refusal no longer holds.
+        refusal_->hide();
         return QDialog::accept();
+    }
 
     refusal_->setText(qt(user_.profile.refusal));
     refusal_->show();

@@ -54,6 +54,8 @@ TEST(SharedServer, IsInstalledByOneCommandAndChecksPasswords)
     EXPECT_THAT(attempt(dialog, "clerk", "barley"), AllOf(HasSubstr("password"), Not(HasSubstr("barley"))));
     EXPECT_THAT(attempt(dialog, "stranger", ""), HasSubstr("not a user of the system"));
     EXPECT_EQ(attempt(dialog, " Clerk", "open sesame"), "");
+    dialog.show(); // as after Escape from the site and period
+    EXPECT_TRUE(dialog.findChild<QLabel*>("refusal")->isHidden()) << "the refusal of an earlier attempt is gone";
 
     const SignInResult& profile = dialog.user().profile;
     ASSERT_TRUE(profile.context);
