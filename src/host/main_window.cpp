@@ -80,7 +80,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::addSessionMenu()
 {
-    QMenu* menu = menuBar()->addMenu("Sessio&n");
+    QMenu* menu = menuBar()->addMenu("S&ession");
     menu->addAction("&Site and Period...", this, &MainWindow::changeWhereWeWork);
     addEverywhere(*menu, "&Next List", Qt::Key_F6, [this] {
         if (tabs_->count() > 0)

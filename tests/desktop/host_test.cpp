@@ -1,3 +1,4 @@
+#include "desktop/typist.h"
 #include "host/loaded_module.h"
 #include "host/sign_in_dialog.h"
 #include "platform/data/private_cluster.h"
@@ -6,9 +7,13 @@
 
 #include <gmock/gmock.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <fstream>
@@ -67,6 +72,47 @@ TEST(SharedServer, ThatCannotBeReachedGetsAPlainMessage)
 {
     SignInDialog dialog("host=/nowhere", "clerk", {});
     EXPECT_THAT(attempt(dialog, "clerk", "secret"), HasSubstr("Cannot sign in"));
+}
+
+/// The letter that Alt takes to a caption; none if it has no underlined letter.
+QChar underlined(const QString& caption)
+{
+    for (qsizetype at = caption.indexOf('&'); at >= 0 && at + 1 < caption.size(); at = caption.indexOf('&', at + 2)) {
+        if (caption[at + 1] != '&')
+            return caption[at + 1].toLower();
+    }
+    return {};
+}
+
+using HostMenus = DatabaseTest;
+
+TEST_F(HostMenus, TakeNoLetterThatAButtonOrFieldOfAListUnderlines)
+{
+    Typist typist(database.as("clerk"));
+    std::map<QChar, QString> menus;
+    for (const QAction* menu : typist.host().menuBar()->actions())
+        menus[underlined(menu->text())] = menu->text();
+
+    const auto* tabs = typist.host().findChild<QTabWidget*>();
+    for (int list = 1; list <= 9; ++list) {
+        typist.type(QString("<Ctrl+%1>").arg(list));
+        QWidget* page = tabs->currentWidget();
+        ASSERT_EQ(tabs->count(), list);
+        QStringList captions;
+        for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            captions.append(button->text());
+        for (const QLabel* label : page->findChildren<QLabel*>())
+            captions.append(label->buddy() ? label->text() : "");
+        for (const QTabBar* bar : page->findChildren<QTabBar*>())
+            for (int tab = 0; tab < bar->count(); ++tab)
+                captions.append(bar->tabText(tab));
+        for (const QString& caption : captions) {
+            const auto menu = menus.find(underlined(caption));
+            EXPECT_TRUE(caption.isEmpty() || underlined(caption).isNull() || menu == menus.end())
+                << tabs->tabText(list - 1).toStdString() << ": " << caption.toStdString() << " and the menu "
+                << menu->second.toStdString();
+        }
+    }
 }
 
 TEST(ModuleFile, ThatIsMissingOrNotOursIsRefused)
