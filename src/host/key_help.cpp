@@ -1,10 +1,13 @@
 #include "host/key_help.h"
 
+#include "desktop/appearance.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 
 namespace qarvo {
 namespace {
@@ -25,8 +28,8 @@ QDialog* newKeyHelp(QWidget* parent)
 {
     auto* dialog = new QDialog(parent);
     dialog->setWindowTitle("Keys");
-    auto* grid = new QGridLayout(dialog);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    auto* sheet = new QWidget;
+    auto* grid = new QGridLayout(sheet);
     grid->addWidget(section("In a form", {{"Tab, Enter", "Next field"},
                                           {"Shift+Tab", "Previous field"},
                                           {"F4", "Look the field up, or open its choices"},
@@ -54,7 +57,19 @@ QDialog* newKeyHelp(QWidget* parent)
                     1, 0, 1, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    grid->addWidget(buttons, 2, 0, 1, 2);
+
+    // On a screen too small for them, with large type for one, the keys scroll and Close stays in sight.
+    auto* scroller = new QScrollArea;
+    scroller->setWidget(sheet);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(scroller);
+    layout->addWidget(buttons);
+    const QMargins margins = layout->contentsMargins();
+    placeWindow(*dialog, sheet->sizeHint() + QSize(margins.left() + margins.right(), margins.top() + margins.bottom() +
+                                                                                         layout->spacing() +
+                                                                                         buttons->sizeHint().height()));
     return dialog;
 }
 

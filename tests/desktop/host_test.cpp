@@ -1,4 +1,5 @@
 #include "desktop/typist.h"
+#include "host/key_help.h"
 #include "host/loaded_module.h"
 #include "host/sign_in_dialog.h"
 #include "platform/data/private_cluster.h"
@@ -8,10 +9,13 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -113,6 +117,26 @@ TEST_F(HostMenus, TakeNoLetterThatAButtonOrFieldOfAListUnderlines)
                 << menu->second.toStdString();
         }
     }
+}
+
+TEST(KeyHelp, FitsTheScreenWithLargeTypeAndKeepsCloseInSight)
+{
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPointSizeF(usual.pointSizeF() * 2.5);
+    QApplication::setFont(large);
+    QWidget host;
+    host.show();
+    QDialog* help = newKeyHelp(&host);
+    help->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+
+    const QRect screen = help->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(help->geometry())) << "the screen is smaller than the keys in this type";
+    const QAbstractButton* close = help->findChild<QAbstractButton*>();
+    EXPECT_TRUE(close->isVisible() && screen.contains(QRect(close->mapToGlobal(QPoint()), close->size())));
+    delete help;
+    QApplication::setFont(usual);
 }
 
 TEST(ModuleFile, ThatIsMissingOrNotOursIsRefused)
