@@ -76,5 +76,28 @@ TEST_F(DeletedMeanwhile, AnOrderSaysSoToItsNewLine)
     EXPECT_EQ(clerk.messages, "Warning: The document no longer exists. Another user has deleted it.\n");
 }
 
+// Whichever of its lines the clerk reaches for, he hears once that the document is gone, and is back at the list.
+TEST_F(DeletedMeanwhile, ADocumentSaysSoOnceWhenALineIsOpened)
+{
+    const struct {
+        void (*list)();
+        std::string number, headers, button;
+    } cases[] = {
+        {tTransferOrder, "PTO-03-0005", "PSTransHdr", "Insert"},
+        {tTransferOrder, "PTO-03-0003", "PSTransHdr", "Change"},
+        {tTransferMaterialtoProd, "MTP-03-0002", "INTransHdr", "Change"},
+    };
+    for (const auto& gone : cases) {
+        SCOPED_TRACE(gone.number);
+        Clerk signedIn(database.as("clerk"));
+        PatientClerk clerk(signedIn.open(gone.list));
+        clerk.take({{"Documents", gone.number}, {"Documents"}});
+        execute("delete from DBA." + gone.headers + " where TrNo = $1", {gone.number});
+        clerk.take({{gone.button}});
+        EXPECT_EQ(clerk.messages, "Warning: This record has been deleted by another user.\n");
+        EXPECT_EQ(clerk.openWindows(), 1U);
+    }
+}
+
 } // namespace
 } // namespace qarvo
