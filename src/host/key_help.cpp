@@ -30,6 +30,7 @@ QDialog* newKeyHelp(QWidget* parent)
     dialog->setWindowTitle("Keys");
     auto* sheet = new QWidget;
     auto* grid = new QGridLayout(sheet);
+    grid->setContentsMargins(QMargins()); // the dialog's own stand around it
     grid->addWidget(section("In a form", {{"Tab, Enter", "Next field"},
                                           {"Shift+Tab", "Previous field"},
                                           {"F4", "Look the field up, or open its choices"},
@@ -66,6 +67,8 @@ QDialog* newKeyHelp(QWidget* parent)
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(scroller);
     layout->addWidget(buttons);
+    // The keys' size is only known once the style has been applied to them.
+    dialog->ensurePolished();
     const QMargins margins = layout->contentsMargins();
     placeWindow(*dialog, sheet->sizeHint() + QSize(margins.left() + margins.right(), margins.top() + margins.bottom() +
                                                                                          layout->spacing() +

@@ -11,7 +11,9 @@ class Offscreen : public testing::Environment {
 public:
     void SetUp() override
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A test program may have given this platform screens of its own.
+        if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         // This platform says of every window that it cannot raise it.
         static const QtMessageHandler usual =
             qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {

@@ -11,12 +11,24 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryFile>
 
 namespace qarvo {
 namespace {
 
 /// What a screen of 1366x768 leaves inside a window's frame, beside the desktop's panel.
 constexpr QSize smallestRoom(1360, 700);
+
+/// Windows that place themselves on the screen are shown on one of that size, not on the platform's usual 800x600.
+const bool onTheSmallestScreen = [] {
+    static QTemporaryFile screens;
+    if (!screens.open())
+        return false;
+    screens.write(R"({"screens": [{"name": "Smallest", "x": 0, "y": 0, "width": 1366, "height": 768}]})");
+    screens.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toUtf8());
+    return true;
+}();
 
 void keep(const std::string& name, const QImage& picture)
 {
