@@ -292,15 +292,22 @@ TEST_F(OrderLines, QuantitiesFollowTheUnit)
 
 TEST_F(OrderLines, AQuantityThatWouldBeTooLargeInTheInventoryUnitIsRefusedAtOnce)
 {
+    const std::string tooLarge =
+        "This quantity is too large: in EA it would have more than 15 digits before the point.";
     auto form = add(returnOrder);
-    form.type("Item ID", "BOLT").type("Qty", "2").choose("Unit ID", "CTN");
+    form.type("Item ID", "BOLT").type("Qty", "999999999999999");
+    EXPECT_EQ(form.choose("Unit ID", "CTN").message().text, tooLarge);
+    EXPECT_EQ(form.choose("Unit ID", "CTN").message().text, tooLarge) << "a refused unit is tried again";
+    form.press("OK").message();
+    EXPECT_TRUE(form.isOpen()) << "nothing too large is saved";
+
+    form.type("Qty", "2");
     EXPECT_EQ(form.value("Inventory Qty"), "288.00");
-    EXPECT_EQ(form.type("Qty", "999999999999999").message().text,
-              "This quantity is too large: in EA it would have more than 15 digits before the point.");
+    EXPECT_EQ(form.type("Qty", "999999999999999").message().text, tooLarge);
     EXPECT_EQ(form.focus(), "Qty");
     EXPECT_EQ(form.value("Inventory Qty"), "288.00");
     form.press("OK").message();
-    EXPECT_TRUE(form.isOpen()) << "nothing too large is saved";
+    EXPECT_TRUE(form.isOpen());
     form.type("Qty", "3").press("OK");
     EXPECT_EQ(lastLine(returnOrder, "QT, UnitID, Qty"), "3 CTN 432");
 }

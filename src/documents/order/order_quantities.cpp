@@ -49,8 +49,11 @@ Outcome OrderQuantities::takeUnit()
 {
     if (line_.UnitID == acceptedUnit_)
         return Outcome::proceed;
-    acceptedUnit_ = line_.UnitID;
-    return recalculate();
+    // A unit that was refused is tried again when it is chosen again.
+    const Outcome outcome = recalculate();
+    if (outcome == Outcome::proceed)
+        acceptedUnit_ = line_.UnitID;
+    return outcome;
 }
 
 void OrderQuantities::takeSecondary()
