@@ -40,15 +40,15 @@ call DBA.RefuseNaN('INTransHdr');
 call DBA.RefuseNaN('INTransDtl');
 call DBA.RefuseNaN('INTransLot');
 
-call DBA.GrantWriting('PSTransHdr', '{Sys,Approved,Printed,NetAmt,ControlTotal,FullyMoved}');
-call DBA.GrantWriting('PSTransDtl', '{Amount,Qty2LockRef}');
-call DBA.GrantWriting('INTransHdr', '{Sys,Approved,Posted,Printed,Void_,NetAmt,ControlTotal}');
-call DBA.GrantWriting('INTransDtl', '{ToolNo,UnitPrice,Amount,Amount2,Taxable,COGSUnit,COGSUnit2,MovedAt}');
-call DBA.GrantWriting('INTransLot', '{OwnerLineNo,TransCode,ItemID,PeriodID,LocationID,LocationID2,UnitID,Qty}');
-call DBA.GrantWriting('QZAdditionalRemarks', '{}');
-call DBA.GrantWriting('QZAdditionalRemarksDetail', '{}');
-call DBA.GrantWriting('MF_ToolsRefurbishHdr', '{Sys,Printed}');
-call DBA.GrantWriting('MF_ToolsRefurbishDtl', '{}');
+call DBA.GrantWriting('PSTransHdr', DBA.ServerKeptColumns('PSTransHdr'));
+call DBA.GrantWriting('PSTransDtl', DBA.ServerKeptColumns('PSTransDtl'));
+call DBA.GrantWriting('INTransHdr', DBA.ServerKeptColumns('INTransHdr'));
+call DBA.GrantWriting('INTransDtl', DBA.ServerKeptColumns('INTransDtl'));
+call DBA.GrantWriting('INTransLot', DBA.ServerKeptColumns('INTransLot'));
+call DBA.GrantWriting('QZAdditionalRemarks', DBA.ServerKeptColumns('QZAdditionalRemarks'));
+call DBA.GrantWriting('QZAdditionalRemarksDetail', DBA.ServerKeptColumns('QZAdditionalRemarksDetail'));
+call DBA.GrantWriting('MF_ToolsRefurbishHdr', DBA.ServerKeptColumns('MF_ToolsRefurbishHdr'));
+call DBA.GrantWriting('MF_ToolsRefurbishDtl', DBA.ServerKeptColumns('MF_ToolsRefurbishDtl'));
 
 grant update (Approved, ApprovedDate) on DBA.PSTransHdrApproval, DBA.INTransHdrApproval to qarvo_user;
 grant update (Selected), delete on DBA.MF_PTOToProcess to qarvo_user;

@@ -23,21 +23,24 @@ end $$;
 create or replace trigger CheckNumber before insert or update of TrNo on DBA.PSTransHdr
 for each row execute function DBA.CheckOrderNumber();
 
--- What was approved stays as it was. Notes, extra fields and stamps pass.
+-- What its forms leave open on an order that its approval or its void has closed.
+create or replace function DBA.OrderColumnsLeftOpen(table_name text, header DBA.PSTransHdr) returns text[]
+language sql immutable as $$
+    select DBA.ColumnsLeftOpen(table_name, case when header.Approved = 1 then 'approved' else 'void' end,
+                               case when header.InvDiscChanged = 1 then 'tools' else 'materials' end)
+$$;
+
+-- What was approved stays as it was signed, and a void order as it was voided.
 create or replace function DBA.GuardOrder() returns trigger language plpgsql as $$
 begin
-    call DBA.RequireChangeableOrder(old.TrNo, old.Approved, old.Void_);
+    if DBA.ChangesHeld(DBA.OrderColumnsLeftOpen('PSTransHdr', old), array[to_jsonb(old)], array[to_jsonb(new)]) then
+        call DBA.RequireChangeableOrder(old.TrNo, old.Approved, old.Void_);
+    end if;
     return new;
 end $$;
 
 create or replace trigger Guard before update on DBA.PSTransHdr
-for each row
-when ((new.TrNo, new.TrType, new.TrDate, new.PeriodID, new.EntityID, new.TransCode, new.PS_, new.InvDiscChanged,
-       new.OrderToSiteID, new.IntransitLocID, new.DestinationLocID, new.TrManualRef2, new.Void_)
-      is distinct from
-      (old.TrNo, old.TrType, old.TrDate, old.PeriodID, old.EntityID, old.TransCode, old.PS_, old.InvDiscChanged,
-       old.OrderToSiteID, old.IntransitLocID, old.DestinationLocID, old.TrManualRef2, old.Void_))
-execute function DBA.GuardOrder();
+for each row when (old.Approved = 1 or old.Void_ <> 0) execute function DBA.GuardOrder();
 
 create or replace function DBA.DeleteOrder() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$

@@ -57,7 +57,7 @@ create or replace trigger StartOpen before insert on DBA.PSTransDtl
 for each row when (new.WO_ = 2) execute function DBA.KeepWriteOff();
 
 -- Follows up one statement's lines as they were and as they are. Only a change in substance counts: a write-off,
--- an extra field or a stamp does not even lock the header.
+-- an extra field or a stamp does not even lock the header. The substance is all that an approver signs.
 create or replace procedure DBA.FollowOrderLines(removed DBA.PSTransDtl[], added DBA.PSTransDtl[])
 language plpgsql as $$
 declare
@@ -68,8 +68,8 @@ begin
         select SiteID, Sys, sum(Net * Amount) as Amount, sum(Net * QT) as QT, max(Net) > 0 as Adds
         from (select SiteID, Sys, QT, Amount, sum(Sign) as Net
               from (select -1 as Sign, * from unnest(removed) union all select 1, * from unnest(added)) line
-              group by SiteID, Sys, LineNo, ItemID, LocationID, QT, UnitID, Qty, Qty2, Description, Remarks, Length_,
-                       Width_, Height, Diameter, LineType, OrderNo, OrderLineNo, PlanLinkKey, Amount
+              group by SiteID, Sys, LineNo, TransCode, PeriodID, ItemID, LocationID, QT, UnitID, Qty, Qty2, Description,
+                       Remarks, Length_, Width_, Height, Diameter, LineType, OrderNo, OrderLineNo, PlanLinkKey, Amount
               having sum(Sign) <> 0) changed
         group by SiteID, Sys
         order by SiteID, Sys
@@ -84,6 +84,28 @@ begin
         call DBA.RequireChangeableOrder(header.TrNo, header.Approved,
                                         case when change.Adds then header.Void_ else 0 end);
         call DBA.ClearSignatures('PS', change.SiteID, change.Sys);
+    end loop;
+end $$;
+
+-- The lines of an order that is approved or void change only where its forms leave them open. Whether an order is
+-- closed is read once for the statement, without a lock; what an approver signs is followed under the lock, below.
+create or replace procedure DBA.RequireOpenOrderLines(removed DBA.PSTransDtl[], added DBA.PSTransDtl[])
+language plpgsql as $$
+declare
+    closed DBA.PSTransHdr;
+begin
+    for closed in
+        select h.* from DBA.PSTransHdr h
+        where (h.SiteID, h.Sys) in (select SiteID, Sys from unnest(added)) and (h.Approved = 1 or h.Void_ <> 0)
+        order by h.SiteID, h.Sys
+    loop
+        if DBA.ChangesHeld(
+            DBA.OrderColumnsLeftOpen('PSTransDtl', closed),
+            array(select to_jsonb(l) from unnest(removed) l where (l.SiteID, l.Sys) = (closed.SiteID, closed.Sys)),
+            array(select to_jsonb(l) from unnest(added) l where (l.SiteID, l.Sys) = (closed.SiteID, closed.Sys))
+        ) then
+            call DBA.RequireChangeableOrder(closed.TrNo, closed.Approved, closed.Void_);
+        end if;
     end loop;
 end $$;
 
@@ -105,6 +127,7 @@ declare
     removed DBA.PSTransDtl[] := array(select l::DBA.PSTransDtl from old_lines l);
     added DBA.PSTransDtl[] := array(select l::DBA.PSTransDtl from new_lines l);
 begin
+    call DBA.RequireOpenOrderLines(removed, added);
     call DBA.FollowOrderLines(removed, added);
     return null;
 end $$;

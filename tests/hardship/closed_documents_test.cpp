@@ -1,0 +1,145 @@
+// A clerk at a SQL prompt tries to change what approval or void has closed, column by column. The windows
+// show all of it read-only but for a few fields, and the server holds the rest.
+#include "database/server_rules.h"
+#include "support/demo_kinds.h"
+
+namespace qarvo {
+namespace {
+
+/// One column of a closed document, set to a value that it does not have.
+struct Attempt {
+    std::string document;
+    std::string table;
+    std::string column;
+    std::string value;
+    std::string refusal; ///< empty where the forms leave the column open, and so does the server
+};
+
+/// "where ..." for the document's rows in the attempt's table. Only orders' remarks are tried.
+std::string whereOf(const Attempt& attempt)
+{
+    const std::string headers = attempt.table.starts_with("IN") ? "INTransHdr" : "PSTransHdr";
+    std::string where = " where Sys = (select Sys from DBA." + headers + " where TrNo = '" + attempt.document + "')";
+    if (attempt.table.starts_with("QZAdditionalRemarks"))
+        where += " and App = 'PS'";
+    return where;
+}
+
+std::string approved(const std::string& number)
+{
+    return "Order " + number + " is approved and cannot be changed.";
+}
+
+std::string voided(const std::string& number)
+{
+    return "Order " + number + " is void and cannot be changed.";
+}
+
+const std::string open;
+
+const std::string pto = transferOrders.approved();
+const std::string ptoWithRemarks = "PTO-03-0002";
+const std::string pro = returnOrders.approved();
+const std::string tto = toolTransferOrders.approved();
+const std::string tro = toolReturnOrders.approved();
+const std::string voidPto = transferOrders.voided();
+
+// clang-format off
+const Attempt attempts[] = {
+    // An approved order, of each kind
+    {pto, "PSTransHdr", "ProjectID", "'P-100'", approved(pto)},
+    {pto, "PSTransHdr", "QtyException", "1", approved(pto)},
+    {pto, "PSTransHdr", "QtyExceptReason", "'Rush'", approved(pto)},
+    {pto, "PSTransHdr", "HeaderNote", "'Rush'", approved(pto)},
+    {pto, "PSTransHdr", "String4", "'PLANNER'", approved(pto)}, // open on tool orders alone
+    {pto, "PSTransHdr", "Changed_by", "'approver1'", open},
+    {pto, "PSTransDtl", "PeriodID", "4", approved(pto)},
+    {pto, "PSTransDtl", "TransCode", "51", approved(pto)},
+    {pto, "PSTransDtl", "WO_", "1", open},
+    {pto, "PSTransDtl", "String2", "'B'", open},
+    {ptoWithRemarks, "QZAdditionalRemarks", "Remarks", "'Deliver at noon.'", open},
+    {ptoWithRemarks, "QZAdditionalRemarksDetail", "Remarks", "'Fragile'", open},
+
+    {pro, "PSTransHdr", "XRPeriod", "103", approved(pro)},
+    {pro, "PSTransHdr", "CurrencyID", "'IDR'", approved(pro)},
+    {pro, "PSTransHdr", "TrTime", "'07:15'", approved(pro)},
+    {pro, "PSTransHdr", "String1", "'NIGHT'", approved(pro)},
+    {pro, "PSTransDtl", "Numeric1", "5", open},
+    {pro, "PSTransDtl", "Changed_by", "'approver1'", open},
+
+    {tto, "PSTransHdr", "Expected_Dlv", "'2031-01-02'", approved(tto)},
+    {tto, "PSTransHdr", "DlvMtdID", "'VAN'", approved(tto)},
+    {tto, "PSTransHdr", "String3", "'KIT-PRESS'", approved(tto)}, // the kit
+    {tto, "PSTransHdr", "String4", "'PLANNER'", open},
+    {tto, "PSTransDtl", "String1", "'BLUE'", open},
+
+    {tro, "PSTransHdr", "SuppID", "'S-1'", approved(tro)},
+    {tro, "PSTransHdr", "Expected_Arv", "'2031-01-02'", approved(tro)},
+    {tro, "PSTransHdr", "Date1", "'2031-01-02'", approved(tro)},
+    {tro, "PSTransHdr", "String4", "'PLANNER'", open},
+    {tro, "PSTransDtl", "Diameter", "3", approved(tro)},
+
+    // A void order has no form for its lines' extra fields, and nothing of it is written off
+    {voidPto, "PSTransHdr", "TrManualRef", "'Again'", voided(voidPto)},
+    {voidPto, "PSTransHdr", "Void_", "0", voided(voidPto)},
+    {voidPto, "PSTransHdr", "Changed_by", "'approver1'", open},
+    {voidPto, "PSTransDtl", "String1", "'BLUE'", voided(voidPto)},
+    {voidPto, "PSTransDtl", "WO_", "1", voided(voidPto)},
+};
+// clang-format on
+
+using ClosedDocuments = ServerTest;
+
+TEST_F(ClosedDocuments, KeepWhatTheirFormsShowReadOnly)
+{
+    for (const Attempt& attempt : attempts) {
+        SCOPED_TRACE(attempt.document + " " + attempt.table + "." + attempt.column);
+        const std::string table = "DBA." + attempt.table;
+        const std::string value = attempt.column + "::text";
+        const std::string values = "select concat(count(*), ' rows: ', string_agg(" + value + ", ', ' order by " +
+                                   value + ")) from " + table + whereOf(attempt);
+        const std::string before = ask(values).asText();
+        ASSERT_FALSE(before.starts_with("0 rows"));
+
+        const std::string change = "update " + table + " set " + attempt.column + " = " + attempt.value;
+        EXPECT_EQ(Prompt(database.as("clerk")).refusal(change + whereOf(attempt)), attempt.refusal);
+        if (attempt.refusal.empty())
+            EXPECT_NE(ask(values).asText(), before);
+        else
+            EXPECT_EQ(ask(values).asText(), before);
+    }
+}
+
+using ClosedInTheWindows = WindowTest;
+
+// What the forms still offer on a closed document passes the server, and needs no words.
+TEST_F(ClosedInTheWindows, SaveWhatTheFormsLeaveOpen)
+{
+    const struct {
+        const DemoKind& kind;
+        std::string number;
+        std::string requestedBy; ///< typed where the form leaves the fourth extra field open
+    } cases[] = {
+        {transferOrders, transferOrders.approved(), ""},
+        {toolTransferOrders, toolTransferOrders.approved(), "PLANNER"},
+        {toolReturnOrders, toolReturnOrders.approved(), "PLANNER"},
+    };
+    for (const auto& [kind, number, requestedBy] : cases) {
+        SCOPED_TRACE(number);
+        execute("update " + kind.headers() + " set Changed_by = 'approver1' where TrNo = $1", {number});
+        Desk form = formOf(clerk, kind, number);
+        if (!requestedBy.empty())
+            form.type("Requested By", requestedBy);
+        form.press("OK"); // a message box would fail the test
+        const std::string stamps =
+            "(select string_agg(distinct l.Changed_by, ',') from " + kind.lines() + " l where l.Sys = h.Sys)";
+        EXPECT_EQ(ask("select concat(h.Changed_by, '/', h.String4, '/', " + stamps + ") from " + kind.headers() +
+                          " h where TrNo = $1",
+                      {number})
+                      .asText(),
+                  "clerk/" + requestedBy + "/clerk");
+    }
+}
+
+} // namespace
+} // namespace qarvo
