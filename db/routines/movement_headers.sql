@@ -24,7 +24,9 @@ end $$;
 create or replace procedure DBA.RequireUnapproved(movement DBA.INTransHdr)
 language plpgsql as $$
 begin
-    if movement.Approved = 1 or movement.Posted = 1 then
+    if movement.Posted = 1 then
+        raise exception 'Document % is posted and cannot be changed.', movement.TrNo;
+    elsif movement.Approved = 1 then
         raise exception 'Document % is approved and cannot be changed.', movement.TrNo;
     end if;
 end $$;
@@ -63,6 +65,19 @@ end $$;
 -- Triggers fire in the order of their names, so the guard below sees the completed row.
 create or replace trigger Complete before insert or update on DBA.INTransHdr
 for each row execute function DBA.CompleteMovement();
+
+-- Posted is final: until it is unposted, only the stamps and what the server keeps change.
+create or replace function DBA.KeepPosted() returns trigger language plpgsql as $$
+begin
+    if DBA.ChangesHeld(DBA.ColumnsLeftOpen('INTransHdr', 'posted', null), array[to_jsonb(old)], array[to_jsonb(new)])
+    then
+        call DBA.RequireUnapproved(old);
+    end if;
+    return new;
+end $$;
+
+create or replace trigger Final before update on DBA.INTransHdr
+for each row when (old.Posted = 1) execute function DBA.KeepPosted();
 
 create or replace function DBA.GuardMovement() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$

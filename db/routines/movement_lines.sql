@@ -278,7 +278,23 @@ language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
     removed DBA.INTransDtl[];
     added DBA.INTransDtl[];
+    posted DBA.INTransHdr;
 begin
+    -- The lines of a posted movement are as final as it is. Whether it is posted is read once for the statement.
+    for posted in
+        select h.* from DBA.INTransHdr h
+        where (h.SiteID, h.Sys) in (select SiteID, Sys from new_rows) and h.Posted = 1
+        order by h.SiteID, h.Sys
+    loop
+        if DBA.ChangesHeld(
+            DBA.ColumnsLeftOpen('INTransDtl', 'posted', null),
+            array(select to_jsonb(r) from old_rows r where (r.SiteID, r.Sys) = (posted.SiteID, posted.Sys)),
+            array(select to_jsonb(r) from new_rows r where (r.SiteID, r.Sys) = (posted.SiteID, posted.Sys))
+        ) then
+            call DBA.RequireUnapproved(posted);
+        end if;
+    end loop;
+
     -- Only lines that changed in substance. They are found by sorting: a join of the two versions would keep
     -- the plan made for the connection's first, one-line update.
     select array_agg(line) filter (where not isNew), array_agg(line) filter (where isNew) into removed, added

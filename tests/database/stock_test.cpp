@@ -123,6 +123,7 @@ TEST_F(Stock, ThePlanFollowsInItsOwnUnitAndReturnsLowerIt)
 TEST_F(Stock, AnApprovedDocumentTakesStampsAndExtraFieldsOnly)
 {
     const int transfer = movementNumbered("MTP-03-0004");
+    ASSERT_EQ(clerk.call("MF_UnPosting", transfer, "'IN'"), accepted) << "posted, it would take the stamps alone";
     const std::string locked = "Document MTP-03-0004 is approved and cannot be changed.";
     for (const char* statement :
          {"update DBA.INTransDtl set Qty = 1 where Sys = $1", "delete from DBA.INTransDtl where Sys = $1",

@@ -1,10 +1,12 @@
-// A clerk at a SQL prompt tries to change what approval or void has closed, column by column. The windows
+// A clerk at a SQL prompt tries to change what approval, void or posting has closed, column by column. The windows
 // show all of it read-only but for a few fields, and the server holds the rest.
 #include "database/server_rules.h"
 #include "support/demo_kinds.h"
 
 namespace qarvo {
 namespace {
+
+using testing::HasSubstr;
 
 /// One column of a closed document, set to a value that it does not have.
 struct Attempt {
@@ -35,6 +37,11 @@ std::string voided(const std::string& number)
     return "Order " + number + " is void and cannot be changed.";
 }
 
+std::string posted(const std::string& number)
+{
+    return "Document " + number + " is posted and cannot be changed.";
+}
+
 const std::string open;
 
 const std::string pto = transferOrders.approved();
@@ -43,6 +50,9 @@ const std::string pro = returnOrders.approved();
 const std::string tto = toolTransferOrders.approved();
 const std::string tro = toolReturnOrders.approved();
 const std::string voidPto = transferOrders.voided();
+const std::string mt = "MT-03-0001";
+const std::string mr = "MR-03-0001";
+const std::string mtpWithLots = "MTP-03-0004";
 
 // clang-format off
 const Attempt attempts[] = {
@@ -85,6 +95,30 @@ const Attempt attempts[] = {
     {voidPto, "PSTransHdr", "Changed_by", "'approver1'", open},
     {voidPto, "PSTransDtl", "String1", "'BLUE'", voided(voidPto)},
     {voidPto, "PSTransDtl", "WO_", "1", voided(voidPto)},
+
+    // A posted movement, of each kind that is posted
+    {mt, "INTransHdr", "ProjectID", "'P-200'", posted(mt)},
+    {mt, "INTransHdr", "CurrencyID", "'IDR'", posted(mt)},
+    {mt, "INTransHdr", "TaxInvoiceNo", "'T-9'", posted(mt)},
+    {mt, "INTransHdr", "TrManualRef", "'Again'", posted(mt)},
+    {mt, "INTransHdr", "DueDate1", "'2031-01-02'", posted(mt)},
+    {mt, "INTransHdr", "HeaderNote", "'Rush'", posted(mt)},
+    {mt, "INTransHdr", "Changed_by", "'approver1'", open},
+    {mt, "INTransDtl", "ProjectID", "'P-200'", posted(mt)},
+    {mt, "INTransDtl", "Description", "'Other bolts'", posted(mt)},
+    {mt, "INTransDtl", "String1", "'BLUE'", posted(mt)},
+    {mt, "INTransDtl", "Minus_", "1", posted(mt)},
+    {mt, "INTransDtl", "Changed_by", "'approver1'", open},
+
+    {mr, "INTransHdr", "TrManualRef2", "'Again'", posted(mr)},
+    {mr, "INTransHdr", "DueDate2", "'2031-01-02'", posted(mr)},
+    {mr, "INTransHdr", "String1", "'NIGHT'", posted(mr)},
+    {mr, "INTransHdr", "Date1", "'2031-01-02'", posted(mr)},
+    {mr, "INTransDtl", "Remarks", "'Dented'", posted(mr)},
+    {mr, "INTransDtl", "Numeric1", "5", posted(mr)},
+
+    {mtpWithLots, "INTransLot", "QT", "QT + 1", posted(mtpWithLots)},
+    {mtpWithLots, "INTransLot", "LotID", "LotID || '-X'", posted(mtpWithLots)},
 };
 // clang-format on
 
@@ -110,6 +144,20 @@ TEST_F(ClosedDocuments, KeepWhatTheirFormsShowReadOnly)
     }
 }
 
+TEST_F(ClosedDocuments, AMovementOpensWhenItIsUnpostedAndClosesWhenItIsPostedAgain)
+{
+    const Value transfer = ask("select Sys from DBA.INTransHdr where TrNo = $1", {mt});
+    const std::string describe = "update DBA.INTransDtl set Description = $2 where Sys = $1::integer";
+    Prompt clerk(database.as("clerk"));
+    EXPECT_EQ(clerk.refusal("call DBA.MF_UnPosting('PLANT1', $1::integer, 'IN')", {transfer}), "");
+    EXPECT_EQ(clerk.refusal(describe, {transfer, "Counted again"}), "");
+    EXPECT_EQ(clerk.refusal("call DBA.IN_Post('PLANT1', $1::integer)", {transfer}), "");
+    EXPECT_EQ(clerk.refusal(describe, {transfer, "Counted once more"}), posted(mt));
+    EXPECT_EQ(
+        ask("select string_agg(distinct Description, ',') from DBA.INTransDtl where Sys = $1", {transfer}).asText(),
+        "Counted again");
+}
+
 using ClosedInTheWindows = WindowTest;
 
 // What the forms still offer on a closed document passes the server, and needs no words.
@@ -123,6 +171,8 @@ TEST_F(ClosedInTheWindows, SaveWhatTheFormsLeaveOpen)
         {transferOrders, transferOrders.approved(), ""},
         {toolTransferOrders, toolTransferOrders.approved(), "PLANNER"},
         {toolReturnOrders, toolReturnOrders.approved(), "PLANNER"},
+        {materialTransfers, mt, ""},
+        {materialReturns, mr, ""},
     };
     for (const auto& [kind, number, requestedBy] : cases) {
         SCOPED_TRACE(number);
@@ -139,6 +189,22 @@ TEST_F(ClosedInTheWindows, SaveWhatTheFormsLeaveOpen)
                       .asText(),
                   "clerk/" + requestedBy + "/clerk");
     }
+}
+
+// The form shows the movement as it was when it opened; the server holds it as it is.
+TEST_F(ClosedInTheWindows, AFormLeftOpenWhileItsMovementIsPostedSavesNothingOfIt)
+{
+    const std::string number = materialTransfers.unapproved;
+    const std::string reference = "select TrManualRef from DBA.INTransHdr where TrNo = $1";
+    const Value before = ask(reference, {number});
+    Desk form = formOf(clerk, materialTransfers, number).type("Manual Ref.", "Late");
+    execute("update DBA.INTransHdrApproval a set Approved = 1, ApprovedDate = current_date from DBA.INTransHdr h "
+            "where h.Sys = a.Sys and h.TrNo = $1",
+            {number});
+    execute("call DBA.IN_Post('PLANT1', $1)", {ask("select Sys from DBA.INTransHdr where TrNo = $1", {number})});
+
+    EXPECT_THAT(form.press("OK").message().text, HasSubstr("Document " + number + " is posted and cannot be changed."));
+    EXPECT_EQ(ask(reference, {number}), before);
 }
 
 } // namespace
