@@ -31,6 +31,7 @@
 \ir routines/administer_users.sql
 \ir routines/convert_units.sql
 \ir routines/substitutes.sql
+\ir routines/transaction_types.sql
 
 \ir views/exchange_rates.sql
 \ir views/stock.sql
