@@ -16,11 +16,7 @@ begin
         raise exception 'A number cannot begin with ":", which marks a document that has none yet.';
     end if;
 
-    -- No key keeps the numbers of movements apart, so two users who want the same one take turns.
-    perform pg_advisory_xact_lock(hashtext('Renumber'), hashtext(number));
-    if DBA.IsNumberInUse(number) then
-        raise exception 'Transaction No already exists';
-    end if;
+    call DBA.RequireFreeNumber(number);
 
     if doc_section = 'PS' then
         update DBA.PSTransHdr set TrNo = number, Changed_by = left(session_user, 12) where (SiteID, Sys) = (site, document);

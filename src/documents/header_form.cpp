@@ -23,6 +23,12 @@ Verdict holdsRows(const std::string& table, const DocumentHeader& header)
     return sql::exists("select from DBA." + table + " where SiteID = $1 and Sys = $2", {header.SiteID, header.Sys});
 }
 
+/// By a document of any kind or site.
+Verdict numberIsInUse(const std::string& number)
+{
+    return sql::isTrue("select DBA.IsNumberInUse($1)", {number});
+}
+
 } // namespace
 
 HeaderForm::HeaderForm(HeaderDescription description, HeaderWindow& window, DocumentHeader& header, DocumentLine& line)
@@ -288,7 +294,10 @@ Outcome HeaderForm::beforeLineForm(Request request)
     if (requireUnapprovedFor(request, header_, description_.section) == Outcome::stop)
         return Outcome::stop;
     // The server's rules for the line go by the stored header, which is also read again afterwards.
-    return isViewOnly() || header_.writeRow() ? Outcome::proceed : Outcome::stop;
+    if (isViewOnly() || header_.writeRow())
+        return Outcome::proceed;
+    returnToTakenNumber();
+    return Outcome::stop;
 }
 
 // OK and delete
@@ -324,6 +333,14 @@ bool HeaderForm::stamp()
 {
     header_.Changed_by = host().currentLogin;
     return header_.writeRow() && stampLines(line_, header_.SiteID, header_.Sys);
+}
+
+void HeaderForm::returnToTakenNumber()
+{
+    const bool isTyped = type_.isNumberedByHand() && !header_.lacksFinalNumber() &&
+                         header_.TrNo.get() != header_.storedValue(header_.TrNo);
+    if (isTyped && numberIsInUse(header_.TrNo).isYes())
+        focus(window_.number);
 }
 
 Outcome HeaderForm::checkDelete()

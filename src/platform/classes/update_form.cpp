@@ -94,6 +94,7 @@ Outcome UpdateForm::complete()
     const std::vector<Value> entered = record_.values();
     if (!sql::transaction([this] { return save(); })) {
         record_.setValues(entered);
+        takeFailedSave();
         return Outcome::stop;
     }
     isUnfinished_ = false;
