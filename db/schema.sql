@@ -45,6 +45,7 @@
 
 -- Documents.
 \ir routines/lock_document.sql
+\ir routines/require_rights.sql
 \ir routines/document_numbers.sql
 \ir routines/line_numbers.sql
 \ir routines/sign.sql

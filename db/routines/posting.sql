@@ -36,6 +36,7 @@ language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
     movement constant DBA.INTransHdr := DBA.LockMovement(site, document);
 begin
+    call DBA.RequireRightOf('IN', site, document, 'list', 'Post/Unpost');
     if movement.Mf = 2 then
         raise exception 'Document % moves tools, and those are not posted.', movement.TrNo;
     elsif movement.Void_ = 1 then
@@ -58,6 +59,7 @@ begin
         raise exception 'Only movements can be unposted.';
     end if;
     movement := DBA.LockMovement(site, document);
+    call DBA.RequireRightOf('IN', site, document, 'list', 'Post/Unpost');
     if movement.Posted <> 1 then
         raise exception 'Document % is not posted.', movement.TrNo;
     end if;

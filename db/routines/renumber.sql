@@ -1,9 +1,11 @@
 -- Gives an order ("PS") or a movement ("IN") a number that no document has, whatever its kind or site.
+-- Only those to whom the lists show their Change No button may.
 create or replace procedure DBA.Renumber(doc_section text, site text, document integer, number text)
-language plpgsql as $$
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
     header DBA.vDocuments := DBA.LockDocument(doc_section, site, document);
 begin
+    call DBA.RequireRenumbering(DBA.WindowOf(DBA.WindowsOfDocument(doc_section, site, document), 'list'));
     if header.Void_ <> 0 then
         raise exception 'Document % is void and cannot be renumbered.', header.TrNo;
     elsif header.Approved = 1 or DBA.GetDetailApproved(site, document, doc_section) = 1 then

@@ -10,6 +10,7 @@ TEST_F(ServerRules, OfTwoMovementsThatAreGivenOneNumberAtOnceOneIsRefused)
     };
     const std::string renumber = "call DBA.Renumber('IN', 'PLANT1', $1, 'WANTED')";
     const Value second = movement("MRP-03-0002");
+    execute("update DBA.QZUser set UserGroup = 'CHANGENO' where LoginID = 'clerk'"); // as the lists let him renumber
     clerk.run("begin");
     clerk.run(renumber, {movement("MTP-03-0002")});
     EXPECT_EQ(afterWaitingFor(clerk, [&] { return supervisor.refusal(renumber, {second}); }),
