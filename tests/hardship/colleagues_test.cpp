@@ -151,6 +151,8 @@ TEST_F(DeletedMeanwhile, ADocumentSaysSoOnceWhenALineIsOpened)
         {tTransferOrder, "PTO-03-0005", "PSTransHdr", "Insert"},
         {tTransferOrder, "PTO-03-0003", "PSTransHdr", "Change"},
         {tTransferMaterialtoProd, "MTP-03-0002", "INTransHdr", "Change"},
+        {tToolsRefurbishing, "RF-03-0002", "MF_ToolsRefurbishHdr", "ADD"},
+        {tToolsRefurbishing, "RF-03-0001", "MF_ToolsRefurbishHdr", "Edit"},
     };
     for (const auto& gone : cases) {
         SCOPED_TRACE(gone.number);
@@ -160,6 +162,49 @@ TEST_F(DeletedMeanwhile, ADocumentSaysSoOnceWhenALineIsOpened)
         execute("delete from DBA." + gone.headers + " where TrNo = $1", {gone.number});
         clerk.take({{gone.button}});
         EXPECT_EQ(clerk.messages, "Warning: This record has been deleted by another user.\n");
+        EXPECT_EQ(clerk.openWindows(), 1U);
+    }
+}
+
+// A form that has said that its document is gone has nothing left to do, and closes: the header form on its own OK,
+// and a line form with its header. The clerk hears it once, and is back at the list.
+TEST_F(DeletedMeanwhile, AFormThatFindsItsDocumentGoneSaysSoOnceAndCloses)
+{
+    const std::string deleted = "Warning: This record has been deleted by another user.\n";
+    const std::string noDocument = "Warning: The document no longer exists. Another user has deleted it.\n";
+    const struct {
+        void (*list)();
+        std::string number, headers;
+        std::vector<Step> before, after;
+        std::string messages;
+    } cases[] = {
+        {tToolsRefurbishing, "RF-03-0002", "MF_ToolsRefurbishHdr", {}, {{"OK"}}, deleted},
+        {tToolsRefurbishing,
+         "RF-03-0001",
+         "MF_ToolsRefurbishHdr",
+         {{"ADD"}, {"Tool ID", "SAW"}, {"Tool No", "001"}, {"Refurbish Tool Life", "5"}},
+         {{"OK"}},
+         noDocument},
+        {tTransferOrder, "PTO-03-0003", "PSTransHdr", {}, {{"OK"}}, deleted},
+        {tReturnOrderTools, "TRO-03-0003", "PSTransHdr", {}, {{"OK"}}, deleted},
+        {tReturnOrder,
+         "PRO-03-0003",
+         "PSTransHdr",
+         {{"Insert"}, {"Item ID", "BOLT"}, {"Qty", "1"}},
+         {{"OK"}},
+         noDocument},
+        {tTransferMaterialtoProd, "MTP-03-0002", "INTransHdr", {{"Change"}}, {{"Quantity", "7"}, {"OK"}}, deleted},
+        {tReturnMaterialtoWH, "MRP-03-0002", "INTransHdr", {}, {{"OK"}}, deleted},
+    };
+    for (const auto& gone : cases) {
+        SCOPED_TRACE(gone.number);
+        Clerk signedIn(database.as("clerk"));
+        PatientClerk clerk(signedIn.open(gone.list));
+        clerk.take({{"Documents", gone.number}, {"Documents"}});
+        clerk.take(gone.before);
+        execute("delete from DBA." + gone.headers + " where TrNo = $1", {gone.number});
+        clerk.take(gone.after);
+        EXPECT_EQ(clerk.messages, gone.messages);
         EXPECT_EQ(clerk.openWindows(), 1U);
     }
 }
