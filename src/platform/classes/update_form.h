@@ -73,6 +73,7 @@ private:
 
     [[nodiscard]] Outcome prime();
     [[nodiscard]] Outcome complete();
+    [[nodiscard]] Outcome refuseCompletion(const sql::Watch& watch);
     void beginNextRecord();
     void takeDelete();
     void rememberFields() const;
@@ -90,5 +91,8 @@ private:
 
 /// Answers whether a record was found again, and tells the user if it has gone.
 [[nodiscard]] bool stillExists(Found found);
+/// Answers whether the document of a record is still there, or the server could not say. If it has gone, the user is
+/// told, and the window closes.
+[[nodiscard]] bool documentStillExists(const Record& record, WindowManager& window);
 
 } // namespace qarvo
