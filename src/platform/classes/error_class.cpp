@@ -33,7 +33,7 @@ void ErrorClass::report(const SqlError& error)
 {
     if (error.plainLead)
         return message(*error.plainLead + error.text);
-    message(error.text, error.isRefusal() ? "Warning" : "File Error", MessageIcon::error);
+    message(error.text, error.isWarning() ? "Warning" : "File Error", MessageIcon::error);
 }
 
 } // namespace qarvo
