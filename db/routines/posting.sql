@@ -9,7 +9,8 @@ begin
     order by d.LineNo limit 1;
     if found then
         raise exception 'Line % takes more of % than % held. It must be recalculated first.',
-            line.LineNo, line.ItemID, line.LocationID;
+            line.LineNo, line.ItemID, line.LocationID
+            using errcode = 'QR001'; -- the lists warn of it, as of the line that they see
     end if;
 
     select d.LineNo, d.ItemID, d.Qty, coalesce(lots.Qty, 0) as LotQty into line

@@ -138,7 +138,7 @@ TEST_F(DeletedMeanwhile, AnOrderSaysSoToItsNewLine)
     clerk.take({{"Documents", "PRO-03-0003"}, {"Documents"}, {"Insert"}, {"Item ID", "BOLT"}, {"Qty", "1"}});
     execute("delete from DBA.PSTransHdr where TrNo = 'PRO-03-0003'");
     clerk.take({{"OK"}});
-    EXPECT_EQ(clerk.messages, "Warning: The document no longer exists. Another user has deleted it.\n");
+    EXPECT_EQ(clerk.messages, "File Error: The document no longer exists. Another user has deleted it.\n");
 }
 
 // Whichever of its lines the clerk reaches for, he hears once that the document is gone, and is back at the list.

@@ -17,7 +17,7 @@ bool contains(const Record::Fields& fields, const Field& wanted)
 bool refuseAsDeleted(const std::string& table)
 {
     Database::current().fail(
-        {.text = "This record has been deleted by another user.", .state = "P0001", .table = table});
+        {.text = "This record has been deleted by another user.", .state = std::string(refusalState), .table = table});
     return false;
 }
 
