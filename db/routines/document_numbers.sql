@@ -12,7 +12,8 @@ create or replace procedure DBA.RequireFreeNumber(number text) language plpgsql 
 begin
     perform pg_advisory_xact_lock(hashtext('TrNo'), hashtext(number));
     if DBA.IsNumberInUse(number) then
-        raise exception 'Transaction No already exists';
+        -- The order form warns of it, as of the orders that it sees.
+        raise exception 'Transaction No already exists' using errcode = 'QR001';
     end if;
 end $$;
 

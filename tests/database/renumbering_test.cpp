@@ -36,6 +36,11 @@ TEST_F(MovementNumbers, ATypedNumberMustBeThatOfNoOtherDocument)
         EXPECT_EQ(clerk.refusal(typed, {sys, taken}), "Transaction No already exists") << taken;
     EXPECT_EQ(clerk.refusal("insert into DBA.INTransHdr (SiteID, TrNo) values ('PLANT1', 'MR-03-0001')"),
               "Transaction No already exists");
+    // An order typed by hand is held to the same, whatever kind of document has the number.
+    for (const char* taken : {"MR-03-0001", "RF-03-0001"})
+        EXPECT_EQ(clerk.refusal("insert into DBA.PSTransHdr (SiteID, TrNo) values ('PLANT1', $1)", {taken}),
+                  "Transaction No already exists")
+            << taken;
 
     clerk.run(typed, {sys, "MR-03-0002"});
     clerk.run("update DBA.INTransHdr set TrNo = 'MR-03-0002', TrManualRef = 'again' where Sys = $1 returning 1", {sys});

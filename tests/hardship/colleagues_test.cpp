@@ -171,7 +171,7 @@ TEST_F(DeletedMeanwhile, ADocumentSaysSoOnceWhenALineIsOpened)
 TEST_F(DeletedMeanwhile, AFormThatFindsItsDocumentGoneSaysSoOnceAndCloses)
 {
     const std::string deleted = "Warning: This record has been deleted by another user.\n";
-    const std::string noDocument = "Warning: The document no longer exists. Another user has deleted it.\n";
+    const std::string noDocument = "File Error: The document no longer exists. Another user has deleted it.\n";
     const struct {
         void (*list)();
         std::string number, headers;
