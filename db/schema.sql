@@ -31,6 +31,7 @@
 \ir routines/administer_users.sql
 \ir routines/convert_units.sql
 \ir routines/substitutes.sql
+\ir routines/transaction_types.sql
 
 \ir views/exchange_rates.sql
 \ir views/stock.sql
@@ -45,6 +46,7 @@
 -- Documents.
 \ir routines/lock_document.sql
 \ir routines/open_columns.sql
+\ir routines/require_rights.sql
 \ir routines/document_numbers.sql
 \ir routines/line_numbers.sql
 \ir routines/sign.sql

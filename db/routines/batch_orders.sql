@@ -19,6 +19,7 @@ declare
     planner text := DBA.ActingLogin(login);
     offered integer;
 begin
+    call DBA.RequireRight('CreateTrfOrd', 'Access');
     if batch is null then
         raise exception 'No batch is open on this connection.';
     end if;
@@ -93,6 +94,9 @@ begin
     select site, entity, period, order_date, type_code, DBA.ActingLogin(login), rate_period, from_location, to_location
     into header.SiteID, header.EntityID, header.PeriodID, header.TrDate, header.TrType, header.Created_by,
          header.XRPeriod, header.IntransitLocID, header.DestinationLocID;
+    -- The batch window opens from the list of transfer orders, under a right of its own.
+    call DBA.RequireRight('TTransferOrder', 'Create Trf Order');
+    call DBA.RequireRight('CreateTrfOrd', 'Access');
     call DBA.RequireBatchHeader(header);
 
     -- Planners of the same production order take turns here, and the next statement sees what the other ordered.

@@ -48,7 +48,8 @@ begin
         raise exception 'Not enough stock of % at %: % % short.',
             concat_ws(case short.ItemType when 4 then ', tool no ' else ', lot ' end,
                       short.ItemID, nullif(short.LotID, '')),
-            short.LocationID, trim_scale(-short.EndQty), short.Inventory_Unit;
+            short.LocationID, trim_scale(-short.EndQty), short.Inventory_Unit
+            using errcode = 'QR001'; -- the line forms warn of it, as of the stock that they see
     end if;
 end $$;
 

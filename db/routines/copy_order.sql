@@ -53,6 +53,7 @@ declare
     target DBA.INLocation;
     firstLineNo integer;
 begin
+    call DBA.RequireRightOf('IN', site, document, 'list', 'Insert|Change');
     if not DBA.BeginCopy(movement, orderNumber, 1) then
         return;
     end if;
@@ -95,6 +96,7 @@ declare
     units numeric;
     firstLineNo integer;
 begin
+    call DBA.RequireRightOf('IN', site, document, 'list', 'Insert|Change');
     if not DBA.BeginCopy(movement, orderNumber, 2) then
         return;
     end if;

@@ -7,6 +7,16 @@ create or replace function DBA.IsNumberInUse(number text) returns boolean langua
         or exists (select from DBA.MF_ToolsRefurbishHdr where TrNo = number)
 $$;
 
+-- No key keeps the numbers of movements apart, so two users who want the same one take turns.
+create or replace procedure DBA.RequireFreeNumber(number text) language plpgsql as $$
+begin
+    perform pg_advisory_xact_lock(hashtext('TrNo'), hashtext(number));
+    if DBA.IsNumberInUse(number) then
+        -- The order form warns of it, as of the orders that it sees.
+        raise exception 'Transaction No already exists' using errcode = 'QR001';
+    end if;
+end $$;
+
 -- The counter's row stays locked until the caller's transaction ends, so no number is drawn twice.
 create or replace function DBA.DrawNumber(type_code text, period integer) returns text language plpgsql as $$
 declare

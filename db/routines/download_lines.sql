@@ -38,6 +38,7 @@ declare
     wanted DBA.WantedItem[];
 begin
     perform DBA.LockDocument('PS', site, document);
+    call DBA.RequireRightOf('PS', site, document, 'list', 'Insert|Change');
     wanted := array(
         select (m.ItemID, m.Qty - ordered.Qty, null, null, null)::DBA.WantedItem
         from DBA.PSTransHdr h
@@ -58,5 +59,6 @@ declare
     wanted DBA.WantedItem[] := array(select (ToolID, Qty, null, null, null)::DBA.WantedItem
                                      from DBA.MF_ToolKitDtl where ToolKitID = kit order by ToolID);
 begin
+    call DBA.RequireRightOf('PS', site, document, 'list', 'Insert|Change');
     call DBA.AppendOrderLines(site, document, '', wanted);
 end $$;

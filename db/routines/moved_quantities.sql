@@ -38,10 +38,12 @@ language sql stable as $$
     join DBA.INItem i on i.ItemID = moved.ItemID
 $$;
 
+-- Returns take back no more than was transferred. A plan row that is below 0 already may still rise.
 create or replace procedure DBA.RecountPlans(lines DBA.INTransDtl[])
 language plpgsql as $$
 declare
     plans integer[];
+    overdrawn record;
 begin
     -- A plan row needs a lock of its own, because a substitute feeds it as well as the planned item does.
     plans := array(
@@ -50,9 +52,24 @@ begin
         order by PKSys
         for no key update);
 
-    if cardinality(plans) > 0 then
+    if cardinality(plans) = 0 then
+        return;
+    end if;
+    with recounted as (
         update DBA.MF_OrderDtlMat m
         set Qty_Transferred = (select Qty from DBA.PlanTransferred(m.PKSys, m.UnitID))
-        where m.PKSys = any (plans);
+        from DBA.MF_OrderDtlMat was
+        where m.PKSys = any (plans) and was.PKSys = m.PKSys
+        returning m.Sys2, m.ItemID, m.UnitID, was.Qty_Transferred as Was, m.Qty_Transferred as Now)
+    select p.TrNo, o.OperNo, r.ItemID, r.UnitID, -r.Now as Excess into overdrawn
+    from recounted r
+    join DBA.MF_OrderDtl o on o.Sys2 = r.Sys2
+    join DBA.MF_OrderHdr p on (p.SiteID, p.Sys) = (o.SiteID, o.Sys)
+    where r.Now < 0 and r.Now < r.Was
+    limit 1;
+
+    if found then
+        raise exception 'Returns would take back % % of % more than operation % of % has had transferred.',
+            trim_scale(overdrawn.Excess), overdrawn.UnitID, overdrawn.ItemID, overdrawn.OperNo, overdrawn.TrNo;
     end if;
 end $$;

@@ -79,6 +79,20 @@ end $$;
 create or replace trigger Final before update on DBA.INTransHdr
 for each row when (old.Posted = 1) execute function DBA.KeepPosted();
 
+-- A movement's number is tested when the header is first written with it. The provisional one, ":" and the key, is
+-- its own.
+create or replace function DBA.CheckMovementNumber() returns trigger language plpgsql as $$
+begin
+    if new.TransCode = 20 and new.TrNo not like ':%' and (tg_op = 'INSERT' or new.TrNo <> old.TrNo) then
+        call DBA.RequireFreeNumber(new.TrNo);
+    end if;
+    return new;
+end $$;
+
+-- After the row is completed, which gives an empty number the provisional one.
+create or replace trigger Number before insert or update of TrNo on DBA.INTransHdr
+for each row execute function DBA.CheckMovementNumber();
+
 create or replace function DBA.GuardMovement() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin

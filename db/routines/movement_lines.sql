@@ -9,6 +9,7 @@ create or replace function DBA.NextMovementLineNo(site text, document integer) r
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
     perform DBA.LockMovement(site, document);
+    call DBA.RequireRightOf('IN', site, document, 'form', 'Insert');
     return DBA.ReserveMovementLines(site, document, 1);
 end $$;
 

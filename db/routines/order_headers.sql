@@ -8,14 +8,14 @@ begin
     end if;
 end $$;
 
--- An order always has a number of its own, because its movements know it by nothing else.
+-- An order always has a number of its own, because its movements know it by nothing else, and no other document
+-- has it.
 create or replace function DBA.CheckOrderNumber() returns trigger language plpgsql as $$
 begin
     if new.TrNo = '' or new.TrNo like ':%' then
         new.TrNo := ':' || new.Sys;
-    elsif exists (select from DBA.MF_OrderHdr where TrNo = new.TrNo)
-       or exists (select from DBA.PSTransHdr where TrNo = new.TrNo and (SiteID, Sys) <> (new.SiteID, new.Sys)) then
-        raise exception 'Transaction No already exists';
+    elsif tg_op = 'INSERT' or new.TrNo <> old.TrNo then
+        call DBA.RequireFreeNumber(new.TrNo);
     end if;
     return new;
 end $$;

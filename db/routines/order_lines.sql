@@ -14,9 +14,11 @@ begin
 end $$;
 
 create or replace function DBA.NextOrderLineNo(site text, document integer) returns integer
-language sql security definer set search_path = pg_catalog, pg_temp as $$
-    select DBA.ReserveOrderLines(site, document, 1)
-$$;
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+    call DBA.RequireRightOf('PS', site, document, 'form', 'Insert');
+    return DBA.ReserveOrderLines(site, document, 1);
+end $$;
 
 create or replace function DBA.PriceOrderLine() returns trigger language plpgsql as $$
 begin

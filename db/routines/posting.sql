@@ -9,7 +9,8 @@ begin
     order by d.LineNo limit 1;
     if found then
         raise exception 'Line % takes more of % than % held. It must be recalculated first.',
-            line.LineNo, line.ItemID, line.LocationID;
+            line.LineNo, line.ItemID, line.LocationID
+            using errcode = 'QR001'; -- the lists warn of it, as of the line that they see
     end if;
 
     select d.LineNo, d.ItemID, d.Qty, coalesce(lots.Qty, 0) as LotQty into line
@@ -36,6 +37,7 @@ language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
     movement constant DBA.INTransHdr := DBA.LockMovement(site, document);
 begin
+    call DBA.RequireRightOf('IN', site, document, 'list', 'Post/Unpost');
     if movement.Mf = 2 then
         raise exception 'Document % moves tools, and those are not posted.', movement.TrNo;
     elsif movement.Void_ = 1 then
@@ -58,6 +60,7 @@ begin
         raise exception 'Only movements can be unposted.';
     end if;
     movement := DBA.LockMovement(site, document);
+    call DBA.RequireRightOf('IN', site, document, 'list', 'Post/Unpost');
     if movement.Posted <> 1 then
         raise exception 'Document % is not posted.', movement.TrNo;
     end if;

@@ -36,9 +36,20 @@ returns table (Section text, TrNo text) language sql stable as $$
     where r.ReportID = rtrim(report) and (d.SiteID, d.Sys) = (site, document)
 $$;
 
+-- Only what may be printed is marked printed, by a user who may print it from its list.
 create or replace procedure DBA.QZ_MarkPrinted(report text, site text, document integer)
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    subject record;
 begin
+    select * into subject from DBA.QZ_ReportSubject(report, site, document);
+    if found then
+        call DBA.RequireRightOf(subject.Section, site, document, 'list', 'Print|Reprint');
+        if DBA.QZ_PermissionReportID(report, subject.TrNo, subject.Section, 1) = 0 then
+            raise exception 'Document % may not be printed, so it is not marked printed.', subject.TrNo;
+        end if;
+    end if;
+
     case (select Section from DBA.QZ_PrintButtonReportFile where ReportID = rtrim(report))
     when 'PS' then
         update DBA.PSTransHdr set Printed = 1 where (SiteID, Sys) = (site, document);

@@ -12,6 +12,7 @@ create or replace function DBA.NextRefurbishLineNo(site text, document integer) 
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
     call DBA.LockRefurbishing(site, document);
+    call DBA.RequireRightOf('MFT', site, document, 'form', 'Insert');
     return (select DBA.ReserveLineNumbers('MFT', site, document, coalesce(max(LineNo), 0), 1, 1)
             from DBA.MF_ToolsRefurbishDtl where (SiteID, Sys) = (site, document));
 end $$;
@@ -43,10 +44,25 @@ end $$;
 create or replace trigger CheckUnit before insert or update of ToolID, ToolNo on DBA.MF_ToolsRefurbishDtl
 for each row execute function DBA.RequireToolUnit();
 
+-- What a unit has used since its refurbishing is gone for good, so no more life can be taken back than it has left.
+-- The line keeps `kept` of the life that it gave, on the same unit.
+create or replace procedure DBA.TakeLifeBack(line DBA.MF_ToolsRefurbishDtl, kept integer) language plpgsql as $$
+declare
+    unit DBA.MF_ToolDtl;
+begin
+    select * into unit from DBA.MF_ToolDtl where (ToolID, ToolNo) = (line.ToolID, line.ToolNo) for no key update;
+    if line.Life > kept and unit.Remain < line.Life - kept then
+        raise exception 'Tool % % has already used % of its life and has % left, so % cannot be taken back.',
+            line.ToolID, line.ToolNo, trim_scale(unit.Life - unit.Remain), trim_scale(unit.Remain), line.Life - kept;
+    end if;
+end $$;
+
 create or replace function DBA.KeepToolLife() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
     if tg_op <> 'INSERT' then
+        call DBA.TakeLifeBack(old, case when tg_op = 'UPDATE' and (new.ToolID, new.ToolNo) = (old.ToolID, old.ToolNo)
+                                        then new.Life else 0 end);
         update DBA.MF_ToolDtl set Remain = Remain - old.Life, RefurbNo = RefurbNo - 1
         where (ToolID, ToolNo) = (old.ToolID, old.ToolNo);
     end if;

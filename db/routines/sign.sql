@@ -26,12 +26,13 @@ begin
         raise exception 'Only % can give this approval.', approver.ApproverID;
     elsif header.Void_ <> 0 then
         raise exception 'Document % is void and cannot be approved.', header.TrNo;
+    -- The windows warn of these three, as of the document that they see.
     elsif header.TrNo = '' or header.TrNo like ':%' then
-        raise exception 'Cannot approve document with malformed transaction number (:nnn...).';
+        raise exception 'Cannot approve document with malformed transaction number (:nnn...).' using errcode = 'QR001';
     elsif least_quantity is null then
-        raise exception 'Transaction detail is empty.';
+        raise exception 'Transaction detail is empty.' using errcode = 'QR001';
     elsif least_quantity <= 0 then
-        raise exception 'One or more item(s) has no quantity.';
+        raise exception 'One or more item(s) has no quantity.' using errcode = 'QR001';
     elsif header.Approved = 0 and approver.RulePK not in (0, DBA.ApprovalRuleFor(header.TrType, header.NetAmt)) then
         raise exception 'Document % now needs other approvers. Save it with OK before approving it.', header.TrNo;
     end if;

@@ -24,7 +24,7 @@ begin
         cross join DBA.AvailableStock(was.ItemID, was.ToolNo, was.LocationID2, was.PeriodID) there
         where (d.ItemID, d.ToolNo) <> (was.ItemID, was.ToolNo) and was.LocationID2 <> '' and there.Qty < was.Qty
     ) then
-        raise exception 'Cannot change Tool No that causes negative stock!';
+        raise exception 'Cannot change Tool No that causes negative stock!' using errcode = 'QR001';
     end if;
 end $$;
 

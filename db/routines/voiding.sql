@@ -20,6 +20,7 @@ declare
     movement constant DBA.INTransHdr := DBA.LockMovement(site, document);
     lines constant DBA.INTransDtl[] := DBA.MovementLines(site, document);
 begin
+    call DBA.RequireRightOf('IN', site, document, 'list', 'Void');
     if movement.Void_ = 1 then
         raise exception 'Document % is already void.', movement.TrNo;
     elsif movement.Approved = 1 or movement.Posted = 1 then
@@ -39,6 +40,7 @@ declare
     movement constant DBA.INTransHdr := DBA.LockMovement(site, document);
     lines constant DBA.INTransDtl[] := DBA.MovementLines(site, document);
 begin
+    call DBA.RequireRightOf('IN', site, document, 'list', 'Void');
     if movement.Void_ <> 1 then
         raise exception 'Document % is not void.', movement.TrNo;
     end if;

@@ -5,6 +5,7 @@
 #include "platform/classes/messages.h"
 #include "platform/classes/session.h"
 #include "platform/classes/update_form.h"
+#include "platform/data/sql.h"
 
 namespace qarvo {
 
@@ -43,10 +44,12 @@ void ApprovableList::setRowButtons(bool found)
 
 void ApprovableList::takeVoid()
 {
-    // Should somebody approve it while the question is up, the server refuses.
+    // Should somebody approve it while the question is up, the server refuses, and its text is a file error here.
     if (stillExists(header_.refetch()) && !header_.isApproved() &&
-        confirm("Void", "Are you sure you want to void this record ?|Voided records can not be restored."))
+        confirm("Void", "Are you sure you want to void this record ?|Voided records can not be restored.")) {
+        const sql::FileErrors failures;
         makeVoid();
+    }
 }
 
 } // namespace qarvo

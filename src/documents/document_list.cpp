@@ -1,6 +1,7 @@
 #include "documents/document_list.h"
 
 #include "platform/classes/session.h"
+#include "platform/data/sql.h"
 #include "platform/runtime/text.h"
 #include "platform/siblings/preview_button.h"
 
@@ -15,7 +16,7 @@ DocumentList::DocumentList(ListKind kind, Listed listed)
     window_.reprint.setCaption(kind_.captions.reprint);
     window_.changeNo.setCaption(kind_.captions.changeNo);
 
-    browse_.initUpdate(window_.insert, window_.change, window_.remove, kind_.form);
+    browse_.initUpdate(window_.insert, window_.change, window_.remove, [this] { callForm(); });
     browse_.initSearch(window_.search, kind_.sortChoices);
     onNewSelection(window_.documents, [this] { setRowButtons(browse_.hasRows() && listed_.header.refetch()); });
     addAction(window_.changeNo, kind_.renumber);
@@ -23,6 +24,15 @@ DocumentList::DocumentList(ListKind kind, Listed listed)
     governByRights();
     setCancelButton(window_.exit);
     focus(window_.documents);
+}
+
+void DocumentList::callForm() const
+{
+    if (Session::current().request != Request::remove)
+        return kind_.form();
+    // Whichever rule refuses a delete, the server's stock and tool rules among them, its text is a file error here.
+    const sql::FileErrors failures;
+    kind_.form();
 }
 
 void DocumentList::governByRights()

@@ -77,6 +77,7 @@ private:
 
     DocumentList(ListKind kind, Listed listed);
 
+    void callForm() const;
     void governByRights();
     void addPrintButtons();
     void print(const std::string& reportID, PrintMode mode) const;

@@ -4,37 +4,46 @@
 #include "platform/siblings/pickers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qarvo {
 namespace {
 
-/// The company's labels and flags, and the fields that one kind of document uses.
+/// The company's labels and flags, and the fields that one kind of document uses. Each field asks on its own, so
+/// that a question that fails hides that field alone.
 class SetUpTables {
 public:
+    SetUpTables(const ExtraFieldUse& uses, std::string kindName)
+        : source_(uses.source()), kindName_(std::move(kindName))
+    {
+    }
+
     QZSetup company;
 
-    [[nodiscard]] bool read(const ExtraFieldUse& uses, const std::string& kindName)
-    {
-        const auto ids = sql::ask<std::string>(
-            "select string_agg(ID, ' ') from " + uses.source() + " where lower(Transcode) = lower($1)", {kindName});
-        usedIds_ = " " + ids.value_or("") + " ";
-        return ids && !company.fetch(1).failed();
-    }
+    [[nodiscard]] bool read() { return !company.fetch(1).failed(); }
 
     [[nodiscard]] ExtraFieldSetUp::Field field(const std::string& id, const std::string& label, int lookup = 0) const
     {
-        const bool isOffered = !label.empty() && usedIds_.find(" " + id + " ") != std::string::npos;
+        const bool isOffered = !label.empty() && isUsed(id);
         return {.label = label, .isOffered = isOffered, .hasValueList = isOffered && lookup == 1};
     }
 
 private:
-    std::string usedIds_;
+    [[nodiscard]] bool isUsed(const std::string& id) const
+    {
+        return sql::exists("select from " + source_ + " where ID = $1 and lower(Transcode) = lower($2)",
+                           {id, kindName_})
+            .isYes();
+    }
+
+    std::string source_;
+    std::string kindName_;
 };
 
 std::optional<ExtraFieldSetUp> readHeaderSetUp(const ExtraFieldKind& kind)
 {
-    SetUpTables tables;
-    if (!tables.read(QZHeaderTransaction(), kind.name))
+    SetUpTables tables(QZHeaderTransaction(), kind.name);
+    if (!tables.read())
         return std::nullopt;
     const QZSetup& company = tables.company;
     ExtraFieldSetUp setUp{.texts = {tables.field("HT1", company.Hdr1Name, company.lookup1),
@@ -50,8 +59,8 @@ std::optional<ExtraFieldSetUp> readHeaderSetUp(const ExtraFieldKind& kind)
 
 std::optional<ExtraFieldSetUp> readLineSetUp(const ExtraFieldKind& kind)
 {
-    SetUpTables tables;
-    if (!tables.read(QZDetailTransaction(), kind.name))
+    SetUpTables tables(QZDetailTransaction(), kind.name);
+    if (!tables.read())
         return std::nullopt;
     // On lines the set-up counts the number as the second field.
     const QZSetup& company = tables.company;

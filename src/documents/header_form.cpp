@@ -17,10 +17,10 @@ Sql entityChoices()
             {host().entity1, host().entity2}};
 }
 
-/// Whether the document has rows in this table, read without touching what the form holds.
-Verdict holdsRows(const std::string& table, const DocumentHeader& header)
+/// By a document of any kind or site.
+Verdict numberIsInUse(const std::string& number)
 {
-    return sql::exists("select from DBA." + table + " where SiteID = $1 and Sys = $2", {header.SiteID, header.Sys});
+    return sql::isTrue("select DBA.IsNumberInUse($1)", {number});
 }
 
 } // namespace
@@ -246,6 +246,7 @@ void HeaderForm::setUpLines(std::vector<ListColumn> columns, Sql where)
     lineCondition_ = std::move(where);
     lines_.setUp({.from = line_, .columns = std::move(columns)});
     lines_.initUpdate(window_.insertLine, window_.changeLine, window_.deleteLine, description_.lineForm);
+    lines_.ownedBy(header_);
     lines_.beforeUpdate = [this](Request request) { return beforeLineForm(request); };
     lines_.afterUpdate = [this](Request /*request*/, Response /*response*/) {
         if (!stillExists(header_.refetch()))
@@ -262,7 +263,9 @@ Sql HeaderForm::ownLines() const
 
 bool HeaderForm::hasLines() const
 {
-    return !holdsRows(line_.table(), header_).isNo();
+    return !sql::exists("select from DBA." + line_.table() + " where SiteID = $1 and Sys = $2",
+                        {header_.SiteID, header_.Sys})
+                .isNo();
 }
 
 void HeaderForm::openLines(bool open)
@@ -279,16 +282,13 @@ void HeaderForm::freezeLines()
 
 Outcome HeaderForm::beforeLineForm(Request request)
 {
-    // Told here, the clerk is not told again by the line form and then once more when it closes.
-    if (holdsRows(header_.table(), header_).isNo()) {
-        static_cast<void>(stillExists(Found(false)));
-        close(Response::cancelled);
-        return Outcome::stop;
-    }
     if (requireUnapprovedFor(request, header_, description_.section) == Outcome::stop)
         return Outcome::stop;
     // The server's rules for the line go by the stored header, which is also read again afterwards.
-    return isViewOnly() || header_.writeRow() ? Outcome::proceed : Outcome::stop;
+    if (isViewOnly() || header_.writeRow())
+        return Outcome::proceed;
+    returnToTakenNumber();
+    return Outcome::stop;
 }
 
 // OK and delete
@@ -324,6 +324,14 @@ bool HeaderForm::stamp()
 {
     header_.Changed_by = host().currentLogin;
     return header_.writeRow() && stampLines(line_, header_.SiteID, header_.Sys);
+}
+
+void HeaderForm::returnToTakenNumber()
+{
+    const bool isTyped = type_.isNumberedByHand() && !header_.lacksFinalNumber() &&
+                         header_.TrNo.get() != header_.storedValue(header_.TrNo);
+    if (isTyped && numberIsInUse(header_.TrNo).isYes())
+        focus(window_.number);
 }
 
 Outcome HeaderForm::checkDelete()

@@ -41,6 +41,7 @@ protected:
     /// Stamps a changed document, numbers a new one, writes the header and creates the approver rows.
     [[nodiscard]] bool save() override;
     void takeCompleted() override { approval_.approveImmediately(); }
+    void takeFailedSave() override { returnToTakenNumber(); }
     [[nodiscard]] Outcome checkDelete() override;
     [[nodiscard]] bool deleteRecord() override;
     Outcome takeEvent(const Event& event) override;
@@ -69,6 +70,9 @@ protected:
     RatePeriod::Change resolveRatePeriod();
     /// Writes the header, with the user's login in its Changed_by and in that of every line.
     [[nodiscard]] bool stamp();
+    /// After a write of the header has failed. The server refuses a number that another document has when the header
+    /// is first written with it, and then the user is to type another.
+    void returnToTakenNumber();
 
     [[nodiscard]] bool hasType() const { return window_.type.currentIndex() >= 0; }
     /// True too if the server could not say.

@@ -5,6 +5,7 @@
 #include "host/menu_entries.h"
 #include "host/start_page.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
@@ -113,11 +114,30 @@ QList<QMenu*> MainWindow::addListMenus(const LoadedModule& module)
 void MainWindow::addHelpMenu()
 {
     addEverywhere(*menuBar()->addMenu("&Help"), "&Keys", Qt::Key_F1, [this] {
-        if (!keyHelp_)
-            keyHelp_ = newKeyHelp(this);
-        keyHelp_->show();
-        keyHelp_->activateWindow();
+        showKeyHelp();
     })->setIcon(drawing("help"));
+}
+
+void MainWindow::showKeyHelp()
+{
+    if (!keyHelp_) {
+        keyHelp_ = newKeyHelp(this);
+        // Without a window manager nobody else gives the keyboard back, and the next key would go nowhere.
+        connect(keyHelp_, &QDialog::finished, this, &MainWindow::giveKeyboardBack);
+    }
+    if (!keyHelp_->isVisible())
+        keyHelpOpenedFrom_ = QApplication::activeWindow();
+    keyHelp_->show();
+    keyHelp_->activateWindow();
+}
+
+void MainWindow::giveKeyboardBack()
+{
+    QWidget* window = keyHelpOpenedFrom_ ? keyHelpOpenedFrom_.data() : this;
+    if (Stage* stage = window == this ? desktop_.front() : desktop_.stageOf(*window))
+        stage->bringToFront();
+    else
+        window->activateWindow();
 }
 
 void MainWindow::addTools()

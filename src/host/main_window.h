@@ -6,6 +6,7 @@
 #include "platform/classes/workplace.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QStackedWidget;
 class QTabWidget;
@@ -37,6 +38,9 @@ private:
     void addSessionMenu();
     QList<QMenu*> addListMenus(const LoadedModule& module);
     void addHelpMenu();
+    void showKeyHelp();
+    /// To the window in front when the list of keys was opened, or to what is in front now if that has gone.
+    void giveKeyboardBack();
     void addTools();
     void showWhereWeWork();
     void changeWhereWeWork();
@@ -54,6 +58,7 @@ private:
     QTabWidget* tabs_;
     QLabel* whereWeWork_;
     QDialog* keyHelp_ = nullptr;
+    QPointer<QWidget> keyHelpOpenedFrom_;
     std::vector<Tool> tools_;
     bool stopped_ = false;
     Desktop desktop_{*this};

@@ -34,15 +34,15 @@ public:
     ModuleInitializer()
     {
         ObjectsInUse& inUse = objectsInUse();
-        moduleIni.init(".\\MF.INI");
+        moduleIni.init(".\\MF.INI", {0, 0});
         inUse.activeIni = &moduleIni;
         if (!inUse.activeErrors)
             inUse.activeErrors = &moduleErrors;
         moduleTranslator.init(moduleIni);
         inUse.translator = &moduleTranslator;
-        dsSetPath("DBA.SEC");
+        dsSetPath({.file = "DBA.SEC", .texts = {"", ""}, .numbers = {0, 1, 1}});
         accessSetUp().appNameDesc = "nuvrell";
-        dsSetDefaultFont("Ms Sans Serif", 8, 400);
+        dsSetDefaultFont({.typeface = "Ms Sans Serif", .size = 8, .weight = 400, .further = {0, 0, 0, 0}});
     }
 
     ~ModuleInitializer()

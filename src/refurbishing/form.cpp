@@ -74,6 +74,7 @@ private:
                                   {"Tool No", line_.ToolNo, {}, 12},
                                   {"Rerurbish Life", line_.Life, Picture::integer(4)}}});
         lines_.initUpdate(window_.insertLine, window_.changeLine, window_.deleteLine, fToolsRefurbishingDtl);
+        lines_.ownedBy(header_);
     }
 
     void primeFields() override
@@ -148,6 +149,9 @@ private:
 
     Outcome takeOk() override
     {
+        // A document that a colleague has deleted has no lines either, and ADD cannot give it any.
+        if (!documentStillExists(header_, *this))
+            return Outcome::stop;
         if (!hasLines(header_).isNo())
             return Outcome::proceed;
         message("Detail transaction cannot be empty !", documentName, MessageIcon::information);

@@ -46,5 +46,28 @@ TEST_F(ToolLife, TwoClerksCannotRestoreMoreThanWasUsedUp)
               "Maximal refurbish quantity is 10");
 }
 
+TEST_F(ToolLife, WhatAUnitHasUsedSinceItsRefurbishingCannotBeTakenBack)
+{
+    // Other modules have recorded the wear of DRILL 004, which RF-03-0001 gave 70.
+    execute("update DBA.MF_ToolDtl set Remain = 5 where (ToolID, ToolNo) = ('DRILL', '004')");
+    const std::string theDrillsLine = " where ToolID = 'DRILL' and Sys = "
+                                      "(select Sys from DBA.MF_ToolsRefurbishHdr where TrNo = 'RF-03-0001')";
+    const std::string unit = "select Remain, RefurbNo from DBA.MF_ToolDtl where (ToolID, ToolNo) = ('DRILL', '004')";
+    const std::pair<std::string, int> takingBack[] = {
+        {"delete from DBA.MF_ToolsRefurbishHdr where TrNo = 'RF-03-0001'", 70},
+        {"delete from DBA.MF_ToolsRefurbishDtl" + theDrillsLine, 70},
+        {"update DBA.MF_ToolsRefurbishDtl set ToolNo = '003'" + theDrillsLine, 70},
+        {"update DBA.MF_ToolsRefurbishDtl set Life = 60" + theDrillsLine, 10},
+    };
+    for (const auto& [statement, life] : takingBack) {
+        EXPECT_EQ(clerk.refusal(statement), "Tool DRILL 004 has already used 95 of its life and has 5 left, so " +
+                                                std::to_string(life) + " cannot be taken back.")
+            << statement;
+        EXPECT_EQ(table(unit), "5 1");
+    }
+    clerk.run("update DBA.MF_ToolsRefurbishDtl set Life = 66" + theDrillsLine + " returning Life");
+    EXPECT_EQ(table(unit), "1 1");
+}
+
 } // namespace
 } // namespace qarvo

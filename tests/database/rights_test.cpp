@@ -61,6 +61,29 @@ TEST_F(StoredRights, AnOrdinaryLoginWritesDocumentsAndNothingElse)
               "1");
 }
 
+TEST_F(StoredRights, ATypeThatDocumentsUseStaysAndKeepsItsUsers)
+{
+    Prompt administrator(database.asOwner());
+    const std::string grants = "select (select count(*) from DBA.QZTrTypeUsers where TrType = $1)"
+                               "     + (select count(*) from DBA.MF_TrTypeUsers where TrType = $1)";
+    const std::pair<const char*, const char*> used[] = {
+        {"QZTrType", "PTO"}, {"QZTrType", "MRP"}, {"QZTrType", "TTP"}, {"MF_TrType", "RF"}, {"MF_TrType", "MO"}};
+    for (const auto& [types, type] : used) {
+        const std::string refusal =
+            "Transaction type " + std::string(type) + " is used by documents and cannot be removed or renamed.";
+        const std::string which = " where TrType = '" + std::string(type) + "'";
+        EXPECT_EQ(administrator.refusal("delete from DBA." + std::string(types) + which), refusal);
+        EXPECT_EQ(administrator.refusal("update DBA." + std::string(types) + " set TrType = 'NEW'" + which), refusal);
+        EXPECT_EQ(ask(grants, {type}), 5) << type;
+    }
+
+    administrator.run("update DBA.MF_TrType set TrName = 'Refurbished' where TrType = 'RF'");
+    administrator.run("delete from DBA.QZTrType where TrType = 'MTG'");
+    administrator.run("delete from DBA.MF_TrType where TrType = 'RFH'");
+    EXPECT_EQ(ask(grants, {"MTG"}), 0) << "they go with the type";
+    EXPECT_EQ(ask(grants, {"RFH"}), 0);
+}
+
 TEST_F(StoredRights, EveryPrivilegedRoutinePinsItsSearchPath)
 {
     EXPECT_EQ(table("select proname from pg_proc where pronamespace = 'dba'::regnamespace and prosecdef "

@@ -120,6 +120,29 @@ TEST_F(Stock, ThePlanFollowsInItsOwnUnitAndReturnsLowerIt)
     EXPECT_EQ(table(transferred, {plan}), "1 BOX");
 }
 
+TEST_F(Stock, ReturnsTakeBackNoMoreThanThePlanHasHad)
+{
+    const auto tooMuch = [](const std::string& bolts) {
+        return "Returns would take back " + bolts +
+               " EA of BOLT more than operation 10 of MO-1001 has had transferred.";
+    };
+    const int plan = plannedMaterial("MO-1001", "BOLT");
+    const int back = clerk.open("MRP", "MO-1001", "LINE1", "WH1");
+    EXPECT_EQ(clerk.add(back, {"BOLT", "50", 10, plan}), tooMuch("50")) << "LINE1 holds bolts of other orders";
+
+    const int transfer = clerk.open("MTP", "MO-1001", "WH1", "LINE1");
+    ASSERT_EQ(clerk.add(transfer, {"BOLT", "30", 10, plan}), accepted);
+    ASSERT_EQ(clerk.add(back, {"BOLT", "30", 10, plan}), accepted);
+    EXPECT_EQ(clerk.change(back, "QT = 31, Qty = 31"), tooMuch("1"));
+    EXPECT_EQ(clerk.change(transfer, "QT = 29.5, Qty = 29.5"), tooMuch("0.5"));
+    EXPECT_EQ(clerk.erase(transfer), tooMuch("30"));
+    EXPECT_EQ(clerk.voidMovement(transfer), tooMuch("30"));
+    EXPECT_EQ(table("select Qty_Transferred from DBA.MF_OrderDtlMat where PKSys = $1", {plan}), "0");
+
+    ASSERT_EQ(clerk.voidMovement(back), accepted);
+    EXPECT_EQ(clerk.erase(transfer), accepted);
+}
+
 TEST_F(Stock, AnApprovedDocumentTakesStampsAndExtraFieldsOnly)
 {
     const int transfer = movementNumbered("MTP-03-0004");

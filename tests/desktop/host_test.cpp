@@ -139,6 +139,27 @@ TEST(KeyHelp, FitsTheScreenWithLargeTypeAndKeepsCloseInSight)
     QApplication::setFont(usual);
 }
 
+// Here no window manager hands the keyboard on when a window goes.
+TEST_F(HostMenus, TheKeyboardComesBackFromTheListOfKeys)
+{
+    Typist typist(database.as("clerk"));
+    const auto* tabs = typist.host().findChild<QTabWidget*>();
+    const auto keyHelp = [&typist] {
+        const auto* help = typist.host().findChild<QDialog*>();
+        return help && help->isVisible();
+    };
+    typist.type("<F1>");
+    ASSERT_TRUE(keyHelp());
+    typist.type("<Escape>");
+    EXPECT_FALSE(keyHelp());
+    typist.type("<Ctrl+1>");
+    EXPECT_EQ(tabs->count(), 1);
+
+    typist.type("<F1>").type("<Escape>").type("<Insert>");
+    EXPECT_EQ(Typist::focus(), "Date/Time") << "the list has the keyboard again, and opens a form";
+    typist.type("<Escape>");
+}
+
 TEST(ModuleFile, ThatIsMissingOrNotOursIsRefused)
 {
     EXPECT_THAT(LoadedModule("/nowhere/libqarvo.so", "").problem(), HasSubstr("cannot be loaded"));

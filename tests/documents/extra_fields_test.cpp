@@ -1,3 +1,6 @@
+#include "documents/order/extra_field_form.h"
+#include "platform/classes/session.h"
+#include "platform/records/orders.h"
 #include "support/demo_kinds.h"
 
 namespace qarvo {
@@ -106,6 +109,32 @@ TEST_F(ExtraFields, OnAnApprovedLineTheyAloneCanStillBeChanged)
 
     line.press("Edit Extra Fields").type("Colour", "GREY").press("Cancel").confirm();
     EXPECT_EQ(line.value("Colour"), "BLUE");
+}
+
+// Each field asks on its own whether the kind uses it, and a question that fails hides its field alone.
+TEST_F(ExtraFields, AFieldWhoseSetUpCannotBeReadIsHiddenAndTheOthersOpen)
+{
+    Desk form = clerk.open([] {
+        int asked = 0;
+        Database::current().intercept = [&asked](const std::string& statement) {
+            const bool asksForAField = statement.find("QZDetailTransaction") != std::string::npos;
+            return asksForAField && ++asked == 2 ? std::string("select 'failure'::integer") : statement;
+        };
+        buffer<PSTransDtl>().fetchWhere(
+            {"Sys = (select Sys from DBA.PSTransHdr where TrNo = 'PTO-03-0001') and LineNo = 1"});
+        call(Request::change, [] { fPS_EditExtraFields1("Production Transfer Order"); });
+        Database::current().intercept = nullptr;
+    });
+    const Message failure = form.message();
+    EXPECT_EQ(failure.caption, "File Error");
+    EXPECT_THAT(failure.text, testing::HasSubstr("\"failure\""));
+    EXPECT_FALSE(form.isShown("Grade"));
+    for (const char* field : {"Colour", "Packing", "Reason", "Scrap %"})
+        EXPECT_TRUE(form.isEditable(field)) << field;
+    form.type("Packing", "PALLET").press("OK");
+    EXPECT_EQ(ask("select d.String3 from DBA.PSTransDtl d join DBA.PSTransHdr using (SiteID, Sys)"
+                  " where TrNo = 'PTO-03-0001' and LineNo = 1"),
+              Value("PALLET"));
 }
 
 } // namespace

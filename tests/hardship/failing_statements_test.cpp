@@ -233,6 +233,39 @@ TEST_P(FailingStatements, AreShownAndLeaveNothingHalfDone)
     }
 }
 
+// A site may keep rules of its own in triggers. Their plain exceptions are not our refusals, wherever they come.
+TEST_P(FailingStatements, ASitesOwnRuleIsShownAsAFileError)
+{
+    const std::string untouched = outcome();
+    const std::string refusal = "This site does not allow it.";
+    Clerk signedIn(database.as(errand.login));
+    PatientClerk clerk(signedIn.open(errand.list));
+    clerk.take(std::vector(errand.steps.begin(), errand.steps.end() - 1));
+    execute(R"(
+        create function DBA.SiteRule() returns trigger language plpgsql as $$
+        begin
+            raise exception 'This site does not allow it.';
+        end $$;
+        do $$
+        declare
+            target regclass;
+        begin
+            for target in select oid::regclass from pg_class where relnamespace = 'dba'::regnamespace and relkind = 'r'
+            loop
+                execute format('create trigger SiteRule before insert or update or delete on %s'
+                               ' for each statement execute function DBA.SiteRule()', target);
+            end loop;
+        end $$)");
+    clerk.take({errand.steps.back()});
+    execute("drop function DBA.SiteRule() cascade");
+
+    EXPECT_THAT(clerk.messages, testing::Not(testing::HasSubstr("Warning: " + refusal)));
+    if (errand.expected != untouched) {
+        EXPECT_THAT(clerk.messages, testing::HasSubstr("File Error: " + refusal));
+    }
+    EXPECT_EQ(outcome(), untouched);
+}
+
 INSTANTIATE_TEST_SUITE_P(, FailingStatements, testing::ValuesIn(errands), testing::PrintToStringParamName());
 
 } // namespace

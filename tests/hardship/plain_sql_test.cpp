@@ -88,6 +88,14 @@ const Trick tricks[] = {
     {"update DBA.INTransDtl set ItemID = 'SAW', QT = 1, Qty = 1" + of("MRP-03-0002"), "is a tool"},
     {newTransferFor("PTO-03-0003") + newLine, "no approved order"},
     {newTransferFor("PRO-03-0001") + newLine, "another kind"},
+    {"insert into DBA.INTransHdr (SiteID, TrNo, PeriodID, LocationID, LocationID2, MfRet, OrderNo) "
+     "values ('PLANT1', 'NEW', 3, 'LINE1', 'WH1', 1, 'MO-1001');"
+     "insert into DBA.INTransDtl (SiteID, Sys, LineNo, ItemID, QT, Qty, InvDiscAmt) "
+     "select h.SiteID, h.Sys, 1, m.ItemID, 1, 1, m.PKSys from DBA.INTransHdr h, DBA.MF_OrderDtlMat m "
+     "join DBA.MF_OrderDtl using (Sys2) join DBA.MF_OrderHdr o using (SiteID, Sys) "
+     "where h.TrNo = 'NEW' and o.TrNo = 'MO-1001' and m.ItemID = 'BOLT'",
+     "more than operation 10 of MO-1001 has had transferred"},
+    {"update DBA.INTransHdr set TrNo = 'TTP-03-0001'" + of("MRP-03-0002"), "Transaction No already exists"},
 
     // Between a change and its follow-up
     {"insert into DBA.MF_ToolsRefurbishDtl (SiteID, Sys, LineNo, ToolID, ToolNo, Life) "

@@ -1,6 +1,8 @@
 #include "hardship/random_clerk.h"
 
 #include "hardship/all_lists.h"
+#include "platform/classes/objects_in_use.h"
+#include "platform/data/connection.h"
 #include "platform/runtime/calendar.h"
 
 #include <algorithm>
@@ -9,6 +11,29 @@ namespace qarvo {
 
 using Texts = std::vector<std::string>;
 using Action = Input::Action;
+
+FailureWatch::FailureWatch() : before_(objectsInUse().activeErrors.exchange(this)) {}
+
+FailureWatch::~FailureWatch()
+{
+    objectsInUse().activeErrors = before_;
+}
+
+void FailureWatch::report(const SqlError& error)
+{
+    // A plain exception is a rule's, here where no site has rules of its own.
+    if (error.state != "P0001" && !error.isRefusal()) {
+        const std::scoped_lock lock(mutex_);
+        failures_.insert(error.text);
+    }
+    ErrorClass::report(error);
+}
+
+bool FailureWatch::isFailure(const std::string& text) const
+{
+    const std::scoped_lock lock(mutex_);
+    return failures_.contains(text);
+}
 
 /// Places, goods and production orders of the demo company that go together.
 struct RandomClerk::Route {
@@ -359,7 +384,7 @@ void RandomClerk::note(const Scene& scene, const Input& input)
         std::string gist = scene.message->text.substr(0, 40);
         std::erase_if(gist, [](char character) { return character < 'A' && character != ' '; });
         ++seen_['"' + gist + '"'];
-        if (scene.message->caption == "File Error" && fileError_.empty())
+        if (scene.message->caption == "File Error" && fileError_.empty() && watch_.isFailure(scene.message->text))
             fileError_ = scene.message->text;
     } else if (scene.printout) {
         line = "  [" + scene.printout->title + "] ";

@@ -1,23 +1,47 @@
 #pragma once
 
+#include "platform/classes/error_class.h"
 #include "support/clerk.h"
 
 #include <deque>
 #include <map>
+#include <mutex>
 #include <random>
+#include <set>
 
 namespace qarvo {
+
+/// While it exists, it is the error object in use, and remembers the failures that no rule meant: the server's
+/// refusals are captioned "File Error" as they are, and a clerk who types anything meets many of them.
+class FailureWatch final : public ErrorClass {
+public:
+    FailureWatch();
+    ~FailureWatch() override;
+    FailureWatch(const FailureWatch&) = delete;
+    FailureWatch& operator=(const FailureWatch&) = delete;
+
+    void report(const SqlError& error) override;
+    [[nodiscard]] bool isFailure(const std::string& text) const;
+
+private:
+    ErrorClass* before_;
+    mutable std::mutex mutex_;
+    std::set<std::string> failures_;
+};
 
 /// Works through the nine lists. Mostly he follows an errand, as one who knows the demo company would, so that
 /// documents really come about; in between he hits any key or button and types anything.
 class RandomClerk {
 public:
-    RandomClerk(ConnectionSettings user, unsigned seed) : user_(std::move(user)), random_(seed) {}
+    RandomClerk(ConnectionSettings user, unsigned seed, const FailureWatch& watch)
+        : user_(std::move(user)), random_(seed), watch_(watch)
+    {
+    }
 
     /// Opens a list, does at most so many things, and goes, whatever is open then. Answers how many he did.
     int visitAList(int mostActions);
 
-    /// The first "File Error" that he was shown; he stops at it.
+    /// The first failure that no rule meant, of which he was shown a "File Error"; he stops at it.
     [[nodiscard]] const std::string& fileError() const { return fileError_; }
     [[nodiscard]] std::string lastActions() const;
     /// How often he was in each window, or was shown each message.
@@ -62,6 +86,7 @@ private:
 
     ConnectionSettings user_;
     std::mt19937 random_;
+    const FailureWatch& watch_;
     std::size_t visits_ = 0;
     const Workshop* workshop_ = nullptr;
     const Route* route_ = nullptr;

@@ -31,7 +31,7 @@ protected:
                 const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
                 const auto seed = static_cast<unsigned>(seed_ * 10000 + name.size() * 100 + threads.size());
                 threads.emplace_back(&RandomClerks::supervise, this,
-                                     std::ref(clerks.emplace_back(database.as(login), seed)),
+                                     std::ref(clerks.emplace_back(database.as(login), seed, watch_)),
                                      actions_ / static_cast<int>(logins.size()));
             }
         }
@@ -76,6 +76,7 @@ private:
             from DBA.vDocuments)");
     }
 
+    const FailureWatch watch_;
     const int seed_ = fromEnvironment("QARVO_SEED", 1);
     const int actions_ = fromEnvironment("QARVO_ACTIONS", 1500);
 };

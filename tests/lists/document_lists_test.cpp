@@ -115,7 +115,7 @@ TEST_P(EveryList, ADocumentApprovedWhileTheQuestionIsUpIsNotVoided)
     Desk list = open().press("Void");
     open().press("Approve");
     list.confirm();
-    EXPECT_EQ(list.message().caption, "Warning");
+    EXPECT_EQ(list.message().caption, "File Error");
     EXPECT_EQ(list.selected("V") + list.selected("A"), "Approved");
 }
 
@@ -145,6 +145,25 @@ TEST_F(MovementLists, AMaterialListLocksAsSoonAsItsPeriodClosesAndAToolListOnlyW
     }
 }
 
+// Whichever rule of the server refuses a Delete or a Void, the list shows its text as a file error: the stock rule
+// too, of which the line forms warn.
+TEST_F(MovementLists, AToolReturnWhoseUnitHasBeenIssuedAgainIsNeitherDeletedNorVoided)
+{
+    execute("insert into DBA.INTransDtl (SiteID, Sys, LineNo, ItemID, String1, QT, Qty, UnitID, OrderLineNo) "
+            "select SiteID, Sys, 3, 'DIE', '002', 1, 1, 'EA', 10 from DBA.INTransHdr where TrNo = 'TTP-03-0002'");
+    Desk list = listAt(clerk, toolReturns, "TRP-03-0002");
+    const auto refusal = [&list] {
+        const Message box = list.message();
+        return box.caption + ": " + box.text;
+    };
+    const std::string shortage = "File Error: Not enough stock of DIE, tool no 002 at TOOLCRIB: 1 EA short.";
+    list.key(Key::remove).confirm();
+    EXPECT_EQ(refusal(), shortage);
+    list.selectRow("No", "TRP-03-0002").press("Void").confirm();
+    EXPECT_EQ(refusal(), shortage);
+    EXPECT_EQ(list.selectRow("No", "TRP-03-0002").selected("V"), "");
+}
+
 class MaterialMovementList : public WindowTest {
 protected:
     Desk openAt(const std::string& number) { return clerk.open(tTransferMaterialtoProd).selectRow("No", number); }
@@ -156,7 +175,7 @@ TEST_F(MaterialMovementList, OfTwoClerksWhoPostTheSameTransferOneIsRefused)
     Desk first = openAt("MTP-03-0001");
     Desk second = openAt("MTP-03-0001");
     EXPECT_EQ(first.press("Post").selected("P"), "Posted");
-    EXPECT_EQ(second.press("Post").message().caption, "Warning");
+    EXPECT_EQ(second.press("Post").message().caption, "File Error");
 
     EXPECT_EQ(second.press("Unpost").selected("P"), "");
     EXPECT_TRUE(first.press("Unpost").isEditable("Post")) << "there was nothing left to unpost";

@@ -237,6 +237,27 @@ TEST_F(MovementForms, ANumberIsTypedByHandWhereTheTypeSaysSoAlsoAfterTheFormWasL
     EXPECT_EQ(newest("TrNo"), "MT-03-0002");
 }
 
+TEST_F(MovementForms, ANumberThatAnotherDocumentHasIsRefusedWhenTheHeaderIsFirstWrittenWithIt)
+{
+    Desk early = insert(materialTransfers).choose("Transaction Type", "Transfer numbered by hand");
+    early.type("Transaction No", "MR-03-0001").type("Production Order No", "MO-1001").type("From Location ID", "WH1");
+    EXPECT_EQ(early.message().text, "Transaction No already exists");
+    EXPECT_EQ(early.focus(), "Transaction No");
+    EXPECT_FALSE(early.isEnabled("Insert"));
+    early.type("Transaction No", "SLIP-9");
+    EXPECT_TRUE(early.isEnabled("Insert"));
+    EXPECT_EQ(newest("TrNo"), "SLIP-9");
+
+    Desk late = insert(materialTransfers).choose("Transaction Type", "Transfer numbered by hand");
+    late.type("Production Order No", "MO-1001").type("From Location ID", "WH1");
+    late.type("Transaction No", "TTP-03-0001").press("OK");
+    EXPECT_EQ(late.message().text, "Transaction No already exists");
+    EXPECT_EQ(late.focus(), "Transaction No");
+    EXPECT_THAT(newest("TrNo"), StartsWith(":"));
+    late.type("Transaction No", "SLIP-10").press("OK");
+    EXPECT_EQ(newest("TrNo"), "SLIP-10");
+}
+
 TEST_F(MovementForms, ANewMovementIsApprovedAtOnceIfItsAuthorAsks)
 {
     clerk.context.immediateApprove = true;

@@ -27,6 +27,30 @@ TEST_F(ReturnLines, WhatWasTransferredAndNotUsedIsProposedInThePlansUnit)
     EXPECT_EQ(form.value("Quantity") + form.value("Unit ID"), "0.0000BOX");
 }
 
+TEST_F(ReturnLines, NoMoreIsTakenBackThanThePlanHasHadTransferred)
+{
+    // LINE1 holds bolts of other orders, and none has gone to the plan of MO-1001 yet.
+    const std::string back = movement("MRP", "MO-1001", "LINE1", "WH1");
+    Desk form = addLine(back).type("Operation No", "10").type("Item ID", "BOLT").type("Quantity", "50");
+    EXPECT_EQ(said(form.press("OK")), overStock);
+    EXPECT_EQ(form.focus(), "Quantity");
+
+    execute("insert into DBA.INTransDtl (SiteID, Sys, LineNo, ItemID, QT, Qty, UnitID, InvDiscAmt) "
+            "select h.SiteID, h.Sys, 1, m.ItemID, 30, 30, 'EA', m.PKSys "
+            "from DBA.INTransHdr h, DBA.MF_OrderDtlMat m "
+            "where h.TrNo = $1 and m.Sys2 = (select Sys2 from DBA.MF_OrderDtl join DBA.MF_OrderHdr using (SiteID, Sys) "
+            "                                where TrNo = 'MO-1001' and OperNo = 10) and m.ItemID = 'BOLT'",
+            {movement("MTP", "MO-1001", "WH1", "LINE1")});
+    EXPECT_EQ(said(form.type("Quantity", "31").press("OK")), overStock);
+    form.type("Quantity", "2").choose("Unit ID", "BOX").press("OK");
+    EXPECT_EQ(lines(back, "Qty, " + std::string(plannedItem)), "24 10:BOLT");
+
+    form = changeLine(back).choose("Unit ID", "EA").type("Quantity", "31");
+    EXPECT_EQ(said(form.press("OK")), overStock) << "the line's own 24 and the 6 left";
+    form.type("Quantity", "30").press("OK");
+    EXPECT_EQ(lines(back, "Qty"), "30");
+}
+
 TEST_F(ReturnLines, AnItemNeedsStockAndAnUnplannedOneLosesThePlanLinkOfTheOneBefore)
 {
     const std::string back = movement("MRP", "MO-1002", "LINE1", "WH1");

@@ -167,7 +167,7 @@ TEST_F(ToolTransferLines, ALineThatCanNoLongerBeConfirmedCanBeCancelled)
     form = addLine(voided).type("Operation No", "10").tick("Use item from planning");
     form.lookUp("Tool No").openRow("Tool ID", "SAW");
     execute("call DBA.IN_Void('PLANT1', $1, 'supervisor')", {ask("select max(Sys) from DBA.INTransHdr")});
-    EXPECT_EQ(said(form.press("OK")), "Warning: Document " + voided + " is void and cannot be changed.");
+    EXPECT_EQ(said(form.press("OK")), "File Error: Document " + voided + " is void and cannot be changed.");
     EXPECT_FALSE(form.press("Cancel").isOpen());
     EXPECT_EQ(issuedToMo1003(), "");
 }

@@ -152,13 +152,20 @@ TEST_F(BatchCreation, ATypeNeedsADateARatePeriodAndARate)
     EXPECT_EQ(early.value("Entity ID"), "SRV");
 }
 
-TEST_F(BatchCreation, AnOrderDateOutsideTheRatePeriodFindsAnother)
+// The order date is checked against the period alone. The rate period is the type's to find: it changes when the
+// type is chosen again.
+TEST_F(BatchCreation, AnOrderDateOutsideTheRatePeriodKeepsItUntilTheTypeIsChosenAgain)
 {
     execute("insert into DBA.QZXRPeriod select 900, XRType, current_date + 2, Date2 from DBA.QZXRPeriod"
             " where XRPeriod = 3; insert into DBA.QZXRate values (900, 'USD', 'IDR', 16000);"
             "update DBA.QZXRPeriod set Date2 = current_date + 1 where XRPeriod = 3");
     auto window = openFilledBatch(clerk);
-    EXPECT_EQ(window.type("Order Date", Date::today().plusDays(2).text()).value("Rate"), "16,000.00");
+    window.type("Order Date", Date::today().plusDays(2).text());
+    EXPECT_FALSE(window.hasMessage());
+    EXPECT_EQ(window.value("Exchange Rate ID") + " " + window.value("Rate"), "3 15,000.00");
+
+    window.choose("Order Type", "Transfer order");
+    EXPECT_EQ(window.value("Exchange Rate ID") + " " + window.value("Rate"), "900 16,000.00");
     window.press("Process").openRow("Item ID", "BOLT");
     EXPECT_THAT(window.press("Create Trf Order").message().text, HasSubstr("1 production"));
 }

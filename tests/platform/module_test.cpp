@@ -1,3 +1,4 @@
+#include "platform/access/access.h"
 #include "platform/classes/error_class.h"
 #include "platform/classes/file_manager.h"
 #include "platform/classes/ini_class.h"
@@ -8,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include <dlfcn.h>
+
+#include <thread>
 
 namespace qarvo {
 namespace {
@@ -73,6 +76,40 @@ TEST_F(Module, IsReleasedOnceAndLeavesNothingBehindWhenUnloaded)
     EXPECT_EQ(objectsInUse().activeErrors, nullptr);
     EXPECT_EQ(objectsInUse().activeIni, nullptr);
     EXPECT_NE(&FileManager::errorsOf("PSTransHdr"), &hostErrors);
+}
+
+TEST_F(Module, SetsUpTheAccessLibraryAndItsSettingsWithTheirValues)
+{
+    const AccessSetUp& setUp = accessSetUp();
+    EXPECT_EQ(setUp.path.file, "DBA.SEC");
+    EXPECT_THAT(setUp.path.texts, testing::ElementsAre("", ""));
+    EXPECT_THAT(setUp.path.numbers, testing::ElementsAre(0, 1, 1));
+    EXPECT_EQ(setUp.appNameDesc, "nuvrell");
+    EXPECT_EQ(setUp.font.typeface, "Ms Sans Serif");
+    EXPECT_EQ(setUp.font.size, 8);
+    EXPECT_EQ(setUp.font.weight, 400);
+    EXPECT_THAT(setUp.font.further, testing::ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(objectsInUse().activeIni.load()->numbers(), testing::ElementsAre(0, 0));
+}
+
+// The thread that loaded the module, and any other that runs in it outside a window procedure, has an error status
+// of its own, which lasts as long as the thread.
+TEST_F(Module, EveryThreadHasAnErrorStatusOfItsOwn)
+{
+    ErrorClass& errors = objectsInUse().errors();
+    errors.setProcedureName("Loader");
+    std::string seenElsewhere;
+    const auto enterAndLeave = [&] {
+        seenElsewhere += "[" + errors.getProcedureName() + "]";
+        errors.setProcedureName("Elsewhere");
+        seenElsewhere += errors.getProcedureName();
+    };
+    std::thread(enterAndLeave).join();
+    std::thread(enterAndLeave).join();
+    EXPECT_EQ(seenElsewhere, "[]Elsewhere[]Elsewhere");
+    EXPECT_EQ(errors.getProcedureName(), "Loader");
+    errors.setProcedureName();
+    EXPECT_EQ(errors.getProcedureName(), "");
 }
 
 } // namespace

@@ -33,6 +33,10 @@ std::string answer(const ConnectionSettings& settings, const std::string& statem
     return result.error ? result.error->text : std::string(result.rows.text(0, 0));
 }
 
+/// The rules of pg_hba.conf as the server reads them.
+const std::string onlyTheSocket =
+    "select string_agg(concat_ws(' ', type, database, user_name, auth_method), '; ') from pg_hba_file_rules";
+
 TEST_F(DurableCluster, IsSharedAndKeepsItsRowsThroughACrash)
 {
     const std::string folder = parent + "/a clerk's folder, too long for a socket" + std::string(80, '.');
@@ -43,6 +47,7 @@ TEST_F(DurableCluster, IsSharedAndKeepsItsRowsThroughACrash)
         EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
         EXPECT_EQ(answer(first.owner(), "show fsync"), "on");
         EXPECT_EQ(answer(first.owner(), "show listen_addresses"), "");
+        EXPECT_EQ(answer(first.owner(), onlyTheSocket), "local {all} {all} trust");
         {
             PrivateCluster second(folder);
             ASSERT_EQ(second.start(), std::nullopt);
@@ -52,9 +57,11 @@ TEST_F(DurableCluster, IsSharedAndKeepsItsRowsThroughACrash)
         pid_t server = 0;
         ASSERT_TRUE(std::ifstream(pidFile) >> server);
         kill(server, SIGKILL);
+        std::ofstream(folder + "/data/pg_hba.conf", std::ios::app) << "host all all 127.0.0.1/32 trust\n";
         PrivateCluster third(folder);
         ASSERT_EQ(third.start(), std::nullopt);
         EXPECT_EQ(answer(third.owner(), "select note from public.kept"), "still here");
+        EXPECT_EQ(answer(third.owner(), onlyTheSocket), "local {all} {all} trust") << "as an earlier version left it";
     }
     EXPECT_FALSE(std::filesystem::exists(pidFile)) << "the last to leave stops the server";
 }

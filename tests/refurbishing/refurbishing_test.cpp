@@ -124,6 +124,27 @@ TEST_F(Refurbishing, AChangeStampsTheHeaderAndEveryLineAndASavedLineCanOnlyBeDel
     EXPECT_EQ(unit("SAW", "004"), "10/0");
 }
 
+TEST_F(Refurbishing, LifeThatTheUnitHasUsedSinceStaysWithTheDocumentAndItsLine)
+{
+    execute("update DBA.MF_ToolDtl set Remain = 5 where (ToolID, ToolNo) = ('DRILL', '004')");
+    const std::string refusal =
+        "Tool DRILL 004 has already used 95 of its life and has 5 left, so 70 cannot be taken back.";
+    const std::string stamps = "select string_agg(Changed_by, ',' order by LineNo) from DBA.MF_ToolsRefurbishDtl";
+    const Value stamped = ask(stamps);
+
+    Desk desk = listAt("RF-03-0001");
+    desk.key(Key::remove).confirm();
+    EXPECT_EQ(desk.message().text, refusal);
+    EXPECT_THAT(desk.column("No"), ElementsAre("RF-03-0001", "RF-03-0002"));
+
+    desk.key(Key::enter).selectRow("Tool ID", "DRILL").press("Delete").confirm();
+    EXPECT_EQ(desk.message().text, refusal);
+    EXPECT_THAT(desk.column("Tool ID"), ElementsAre("DRILL", "SAW"));
+    EXPECT_EQ(unit("DRILL", "004"), "5/1");
+    EXPECT_EQ(ask(stamps), stamped);
+    EXPECT_EQ(ask("select Changed_by from DBA.MF_ToolsRefurbishHdr where TrNo = 'RF-03-0001'"), "");
+}
+
 TEST_F(Refurbishing, TheLifeLimitIsThatOfTheUnitAsItIsOnOk)
 {
     execute("update DBA.MF_ToolDtl set Life = 70 where (ToolID, ToolNo) = ('SAW', '001')");

@@ -121,8 +121,10 @@ Outcome MovementForm::storeIfComplete()
 {
     if (!isComplete())
         return Outcome::proceed;
-    if (!header_.writeRow())
+    if (!header_.writeRow()) {
+        returnToTakenNumber();
         return Outcome::stop;
+    }
     wasComplete_ = true;
     admitLines(true);
     if (!fulfilsOrder())

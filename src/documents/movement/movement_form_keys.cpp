@@ -28,6 +28,8 @@ void MovementForm::attendKeyFields()
               [] { selectMfLocationTrf(LocationChoice::both); });
     onAccepted(w.project.entry, &MovementForm::takeProject);
     addLookup(w.project.lookup, buffer<QZProjects>().ProjectID, selectMfProject);
+    // A complete header whose number was refused is stored once another is typed.
+    onAccepted(w.number, [this] { return wasComplete_ ? Outcome::proceed : storeIfComplete(); });
 }
 
 void MovementForm::loadKeyFields()

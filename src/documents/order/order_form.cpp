@@ -263,10 +263,15 @@ void OrderForm::openRequestEntry(bool open)
 
 // The lines
 
-bool OrderForm::downloadLines(const std::function<bool()>& download)
+bool OrderForm::downloadLines(const std::function<bool()>& download,
+                              const std::function<bool(const PSTransHdr& stored)>& mayDownload)
 {
+    const auto allowed = [&] {
+        PSTransHdr stored = order_;
+        return !mayDownload || (stillExists(stored.refetchLocked()) && mayDownload(stored));
+    };
     const std::vector<Value> entered = order_.values();
-    if (!sql::transaction([&] { return order_.writeRow() && download() && order_.refetch(); })) {
+    if (!sql::transaction([&] { return allowed() && order_.writeRow() && download() && order_.refetch(); })) {
         order_.setValues(entered);
         return false;
     }

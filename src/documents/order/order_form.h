@@ -51,8 +51,10 @@ protected:
     using HeaderForm::lookUpIfUnknown;
 
     void openRequestEntry(bool open = true);
-    /// Stores the header and has the server add lines to it, both or neither.
-    [[nodiscard]] bool downloadLines(const std::function<bool()>& download);
+    /// Stores the header and has the server add lines to it, both or neither. `mayDownload` is asked first, of the
+    /// order as it is stored, which nobody else can change then until the lines are there.
+    [[nodiscard]] bool downloadLines(const std::function<bool()>& download,
+                                     const std::function<bool(const PSTransHdr& stored)>& mayDownload = {});
 
     [[nodiscard]] bool hasRoute() const { return !order_.IntransitLocID.empty() && !order_.DestinationLocID.empty(); }
     /// The header has all that a line takes from it.

@@ -72,9 +72,12 @@ Outcome ToolOrderForm::takeKit()
 {
     if (!lastKit_.differs())
         return Outcome::proceed;
-    if (!lastKit_.isEmpty() && hasLines()) {
+    PSTransHdr stored = order_;
+    if (const Found found = stored.refetch(); !stillExists(found) || !mayChangeKitOf(stored)) {
+        if (found.missing())
+            close(Response::cancelled);
         lastKit_.restore();
-        return refuse("Tool Kit ID cannot be changed. This transaction has detail(s)", MessageIcon::exclamation);
+        return Outcome::stop;
     }
     auto& kits = buffer<MF_ToolKit>();
     if (lookUpIfUnknown(window_.kit, kits, kits.ToolKitID, tToolKit) == Outcome::stop || !fillFromKit()) {
@@ -85,6 +88,18 @@ Outcome ToolOrderForm::takeKit()
     return Outcome::proceed;
 }
 
+/// Once the order has a kit and lines, its kit stays. The order is asked as it is stored, since a colleague may have
+/// chosen a kit for it since this form read it.
+bool ToolOrderForm::mayChangeKitOf(const PSTransHdr& stored) const
+{
+    const sql::Watch watch;
+    if (stored.toolKit().empty() || !hasLines())
+        return true;
+    if (!watch.failed())
+        warn("Tool Kit ID cannot be changed. This transaction has detail(s)", MessageIcon::exclamation);
+    return false;
+}
+
 bool ToolOrderForm::fillFromKit()
 {
     const MF_ToolKit kit = chosenKit();
@@ -92,7 +107,8 @@ bool ToolOrderForm::fillFromKit()
         return false; // it could not be read
     const std::vector<Value> before = order_.values();
     noteKit(kit);
-    if (!downloadLines([this] { return downloadToolKit(order_); })) {
+    if (!downloadLines([this] { return downloadToolKit(order_); },
+                       [this](const PSTransHdr& stored) { return mayChangeKitOf(stored); })) {
         order_.setValues(before);
         return false;
     }

@@ -21,6 +21,7 @@ private:
     [[nodiscard]] Outcome takeLocation(OrderLocation& end) override;
 
     Outcome takeKit();
+    [[nodiscard]] bool mayChangeKitOf(const PSTransHdr& stored) const;
     [[nodiscard]] bool fillFromKit();
     [[nodiscard]] MF_ToolKit chosenKit() const;
 

@@ -103,16 +103,8 @@ Outcome BatchSelection::takeDate()
         warn(period.dateAdvice(), MessageIcon::exclamation);
         return reject(window_.date);
     }
-    // Otherwise the server would refuse the batch when its selection can no longer be changed.
-    if (!window_.type.isEmpty() && !ratePeriodHoldsTheDate())
-        manager_.press(window_.type);
+    // The rate period and its rate stay: they were resolved for the type, and only choosing a type resolves them.
     return Outcome::proceed;
-}
-
-bool BatchSelection::ratePeriodHoldsTheDate() const
-{
-    QZXRPeriod period;
-    return period.fetch(window_.ratePeriod.value()) && period.holds(window_.date.value());
 }
 
 Outcome BatchSelection::takeType()

@@ -27,7 +27,6 @@ private:
     void afterEvents() override;
 
     Outcome takeDate();
-    [[nodiscard]] bool ratePeriodHoldsTheDate() const;
     Outcome takeType();
     Outcome resolveRate(const std::string& rateType);
     void forgetRate();

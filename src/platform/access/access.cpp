@@ -33,21 +33,19 @@ AccessSetUp& accessSetUp()
     return setUp;
 }
 
-void dsSetPath(std::string securityFile)
+void dsSetPath(SecurityPath path)
 {
-    accessSetUp().securityFile = std::move(securityFile);
+    accessSetUp().path = std::move(path);
 }
 
-void dsSetDefaultFont(std::string typeface, int size, int weight)
+void dsSetDefaultFont(DefaultFont font)
 {
-    accessSetUp().typeface = std::move(typeface);
-    accessSetUp().fontSize = size;
-    accessSetUp().fontWeight = weight;
+    accessSetUp().font = std::move(font);
 }
 
 void dsCloseTables()
 {
-    accessSetUp().securityFile.clear();
+    accessSetUp().path = {};
 }
 
 } // namespace qarvo

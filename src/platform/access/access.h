@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,19 +18,31 @@ inline constexpr int supervisorLevel = 3;
 /// Shows a standard message; "AccessRestricted" is the only one.
 void dsAccessMessage(const std::string& name);
 
-/// What the loaded module has said of itself. The rights are in the database and the windows use the system's font,
-/// so a host may show this but nothing depends on it.
-struct AccessSetUp {
-    std::string securityFile;
-    std::string appNameDesc;
+/// Where the security file is, with the two texts and three numbers that go with it.
+struct SecurityPath {
+    std::string file;
+    std::array<std::string, 2> texts;
+    std::array<int, 3> numbers{};
+};
+
+struct DefaultFont {
     std::string typeface;
-    int fontSize = 0;
-    int fontWeight = 0;
+    int size = 0;
+    int weight = 0;
+    std::array<int, 4> further{};
+};
+
+/// What the loaded module has said of itself, kept as it was said. The rights are in the database and the windows use
+/// the system's font, so a host may show this but nothing depends on it.
+struct AccessSetUp {
+    SecurityPath path;
+    std::string appNameDesc;
+    DefaultFont font;
 };
 
 [[nodiscard]] AccessSetUp& accessSetUp();
-void dsSetPath(std::string securityFile);
-void dsSetDefaultFont(std::string typeface, int size, int weight);
+void dsSetPath(SecurityPath path);
+void dsSetDefaultFont(DefaultFont font);
 void dsCloseTables();
 
 } // namespace qarvo

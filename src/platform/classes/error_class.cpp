@@ -5,9 +5,15 @@
 
 namespace qarvo {
 
+ErrorStatusClass& threadErrorStatus()
+{
+    thread_local ErrorStatusClass status;
+    return status;
+}
+
 void ErrorClass::setProcedureName(std::string name)
 {
-    std::vector<std::string>& procedures = Session::current().errorStatus.procedures;
+    std::vector<std::string>& procedures = threadErrorStatus().procedures;
     if (!name.empty())
         procedures.push_back(std::move(name));
     else if (!procedures.empty())
@@ -16,7 +22,7 @@ void ErrorClass::setProcedureName(std::string name)
 
 std::string ErrorClass::getProcedureName() const
 {
-    const std::vector<std::string>& procedures = Session::current().errorStatus.procedures;
+    const std::vector<std::string>& procedures = threadErrorStatus().procedures;
     return procedures.empty() ? std::string() : procedures.back();
 }
 
@@ -33,7 +39,7 @@ void ErrorClass::report(const SqlError& error)
 {
     if (error.plainLead)
         return message(*error.plainLead + error.text);
-    message(error.text, error.isRefusal() ? "Warning" : "File Error", MessageIcon::error);
+    message(error.text, error.isWarning() ? "Warning" : "File Error", MessageIcon::error);
 }
 
 } // namespace qarvo

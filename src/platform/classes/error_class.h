@@ -12,6 +12,10 @@ struct ErrorStatusClass {
     std::vector<std::string> procedures;
 };
 
+/// The calling thread's error status. Every thread that runs in the module has its own, the one that loaded it and
+/// one that never enters a window procedure too, from its first step in the module until it ends.
+[[nodiscard]] ErrorStatusClass& threadErrorStatus();
+
 enum class ErrorNumber { insertNotAllowed = 23 };
 
 /// Tells the user of failures. A host that wants to hear of them derives its own and hands it to the module.

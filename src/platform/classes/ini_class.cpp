@@ -14,10 +14,11 @@ std::string pathOf(std::string fileName)
 
 } // namespace
 
-void IniClass::init(std::string fileName)
+void IniClass::init(std::string fileName, std::array<int, 2> numbers)
 {
     const std::scoped_lock lock(mutex_);
     fileName_ = std::move(fileName);
+    numbers_ = numbers;
     sections_.clear();
     std::ifstream file(pathOf(fileName_));
     std::string section;
@@ -34,6 +35,12 @@ std::string IniClass::fileName() const
 {
     const std::scoped_lock lock(mutex_);
     return fileName_;
+}
+
+std::array<int, 2> IniClass::numbers() const
+{
+    const std::scoped_lock lock(mutex_);
+    return numbers_;
 }
 
 IniClass::Section IniClass::section(const std::string& name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <mutex>
 #include <string>
@@ -11,11 +12,12 @@ class IniClass {
 public:
     using Section = std::map<std::string, std::string>;
 
-    /// Reads the file, which need not exist.
-    void init(std::string fileName);
+    /// Reads the file, which need not exist. The two numbers are kept as they are given, for whoever asks.
+    void init(std::string fileName, std::array<int, 2> numbers = {});
     void kill() { init({}); }
 
     [[nodiscard]] std::string fileName() const;
+    [[nodiscard]] std::array<int, 2> numbers() const;
     [[nodiscard]] Section section(const std::string& name) const;
     /// Keeps the value, and answers whether the file could be written too.
     bool update(const std::string& section, const std::string& key, std::string value);
@@ -23,6 +25,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::string fileName_;
+    std::array<int, 2> numbers_{};
     std::map<std::string, Section> sections_;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/classes/ini_class.h"
 #include "platform/classes/objects_in_use.h"
 #include "platform/classes/session.h"
+#include "platform/classes/update_form.h"
 #include "platform/data/conditions.h"
 #include "platform/runtime/text.h"
 
@@ -377,8 +378,11 @@ void ListBrowse::callUpdate(Request request)
     if (request != Request::insert && !hasRows())
         return;
     restoreRecords();
-    if (beforeUpdate && beforeUpdate(request) == Outcome::stop)
+    // Told here, the user is not told again by the line's form and then once more when it closes.
+    if ((document_ && !documentStillExists(*document_, manager_)) ||
+        (beforeUpdate && beforeUpdate(request) == Outcome::stop))
         return;
+    const sql::Watch sinceForm;
     const Response response = call(request, form_);
     if (request == Request::insert && response == Response::completed) {
         // The new row is shown even if the search in force would not find it.
@@ -390,8 +394,21 @@ void ListBrowse::callUpdate(Request request)
         reload();
     }
     manager_.focus(list_);
+    if (document_ && hasLostDocument(sinceForm))
+        return;
     if (afterUpdate)
         afterUpdate(request, response);
+}
+
+bool ListBrowse::hasLostDocument(const sql::Watch& sinceForm)
+{
+    if (!document_->documentIsGone().isYes())
+        return false;
+    // A line's form that failed because the document had gone has said so.
+    if (!sinceForm.failed())
+        static_cast<void>(stillExists(Found(false)));
+    manager_.close(Response::cancelled);
+    return true;
 }
 
 // Sorting and searching

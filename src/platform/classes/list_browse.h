@@ -72,6 +72,9 @@ public:
     void initActivate(Button& button) { activate_ = &button; }
     void initSearch(SearchBar& bar, std::vector<SortChoice> sortChoices = {});
 
+    /// The rows are lines of this document. A line's form does not open once the document has gone, and if it has gone
+    /// by the time the form returns, this window closes too. Either way the user is told once.
+    void ownedBy(const Record& document) { document_ = &document; }
     /// May refuse a request before the form is called.
     std::function<Outcome(Request)> beforeUpdate;
     /// Runs when the form has answered and the list has been reloaded.
@@ -113,6 +116,7 @@ private:
     void takeKey(Key key, int rowsInSight);
     void pressIfAllowed(Button* button);
     void callUpdate(Request request);
+    [[nodiscard]] bool hasLostDocument(const sql::Watch& sinceForm);
     void search();
     [[nodiscard]] std::vector<Sql> searchesFor(const std::string& text);
     void moveColumn(int from, int to);
@@ -136,6 +140,7 @@ private:
     Button* activate_ = nullptr;
     SearchBar* searchBar_ = nullptr;
     std::function<void()> form_;
+    const Record* document_ = nullptr;
 };
 
 } // namespace qarvo

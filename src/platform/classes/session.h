@@ -23,7 +23,6 @@ public:
     Request request = Request::none;
     Response response = Response::none;
     Globals globals;
-    ErrorStatusClass errorStatus;
 
     [[nodiscard]] Workplace& workplace() const { return workplace_; }
     /// The place of this thread's record of a type; empty until it is first asked for.

@@ -29,6 +29,15 @@ bool stillExists(Found found)
     return static_cast<bool>(found);
 }
 
+bool documentStillExists(const Record& record, WindowManager& window)
+{
+    if (!record.documentIsGone().isYes())
+        return true;
+    static_cast<void>(stillExists(Found(false)));
+    window.close(Response::cancelled);
+    return false;
+}
+
 void UpdateForm::Untouched::beforeInput(const Input& /*input*/)
 {
     if (values.empty())
@@ -89,12 +98,13 @@ Outcome UpdateForm::complete()
     }
     const sql::Watch watch;
     if (takeOk() == Outcome::stop || watch.failed() || checkAllFields() == Outcome::stop || watch.failed())
-        return Outcome::stop;
+        return refuseCompletion(watch);
 
     const std::vector<Value> entered = record_.values();
     if (!sql::transaction([this] { return save(); })) {
         record_.setValues(entered);
-        return Outcome::stop;
+        takeFailedSave();
+        return refuseCompletion(watch);
     }
     isUnfinished_ = false;
     rememberFields();
@@ -105,6 +115,14 @@ Outcome UpdateForm::complete()
     else
         close(Response::completed);
     return Outcome::proceed;
+}
+
+Outcome UpdateForm::refuseCompletion(const sql::Watch& watch)
+{
+    // What failed has been shown, and if it failed because the document has gone, nothing is left to do here.
+    if (watch.failed() && record_.documentIsGone().isYes())
+        close(Response::cancelled);
+    return Outcome::stop;
 }
 
 void UpdateForm::beginNextRecord()

@@ -11,7 +11,7 @@ namespace qarvo {
 ///           change, view: the record is read again by its key, setUp()
 /// OK:       takeOk(), the pass over all fields, save() in one transaction, takeCompleted(). A refusal or a failed
 ///           statement before the end of save() keeps the window open and saves nothing, so all writing belongs in
-///           save().
+///           save(); a failed save() is followed by takeFailedSave().
 /// Cancel:   asks if work would be lost; an insert is then taken back by discard().
 /// Delete:   no window opens. checkDelete(), the confirmation, and in one transaction, on the locked row,
 ///           checkDelete() again and deleteRecord().
@@ -36,6 +36,8 @@ protected:
     [[nodiscard]] virtual bool save() { return record_.addOrWriteRow(); }
     /// The record has been saved, and the window closes whatever happens here.
     virtual void takeCompleted() {}
+    /// The save was taken back, and the user has been told why. The record holds again what the user entered.
+    virtual void takeFailedSave() {}
 
     /// By default: the user has changed the record, and the change has not been written.
     [[nodiscard]] virtual bool wouldLoseWork() const;
@@ -71,6 +73,7 @@ private:
 
     [[nodiscard]] Outcome prime();
     [[nodiscard]] Outcome complete();
+    [[nodiscard]] Outcome refuseCompletion(const sql::Watch& watch);
     void beginNextRecord();
     void takeDelete();
     void rememberFields() const;
@@ -88,5 +91,8 @@ private:
 
 /// Answers whether a record was found again, and tells the user if it has gone.
 [[nodiscard]] bool stillExists(Found found);
+/// Answers whether the document of a record is still there, or the server could not say. If it has gone, the user is
+/// told, and the window closes.
+[[nodiscard]] bool documentStillExists(const Record& record, WindowManager& window);
 
 } // namespace qarvo

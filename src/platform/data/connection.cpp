@@ -9,10 +9,10 @@
 namespace qarvo {
 namespace {
 
-const SqlError numberTooLarge{.text = "A number is too large to be stored.", .state = "P0001"};
+const SqlError numberTooLarge{.text = "A number is too large to be stored.", .state = std::string(refusalState)};
 
 const SqlError deadlock{.text = "Another user was changing the same records. Nothing was changed; please try again.",
-                        .state = "P0001"};
+                        .state = std::string(refusalState)};
 
 std::string withoutLineEnd(const char* text)
 {

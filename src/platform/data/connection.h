@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,15 +23,24 @@ struct ConnectionSettings {
     std::string password;
 };
 
+/// The SQLSTATE of a refusal that the clerk is warned of: the server gives it to the few of its rules that answer a
+/// check which the windows make as a warning, and the client to what it finds itself. A plain exception, such as a
+/// site's own trigger raises, is P0001 and is shown as any other failure.
+inline constexpr std::string_view refusalState = "QR001";
+
 struct SqlError {
     std::string text;
     std::string state; ///< the SQLSTATE
     std::string table; ///< of the record that was being read or written, if it was one
     /// If the failure is to be shown in a plain box: what stands there before the text.
     std::optional<std::string> plainLead = {};
+    /// It happened where every failure is shown as "File Error", a refusal too.
+    bool isFileErrorHere = false;
 
     /// One of our own rules said no, in words meant for the clerk.
-    [[nodiscard]] bool isRefusal() const { return state == "P0001"; }
+    [[nodiscard]] bool isRefusal() const { return state == refusalState; }
+    /// How it is shown, unless plainly: a refusal as "Warning", anything else as "File Error".
+    [[nodiscard]] bool isWarning() const { return isRefusal() && !isFileErrorHere; }
     [[nodiscard]] bool isConnectionFailure() const { return state.starts_with("08"); }
     [[nodiscard]] bool isMissingTable() const { return state == "42P01"; }
 };

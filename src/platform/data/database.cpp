@@ -54,7 +54,9 @@ void Database::fail(const SqlError& error)
 {
     ++failureCount_;
     doomed_ = inTransaction_;
-    afterTransaction([this, error] { onFailure_(error); });
+    SqlError shown = error;
+    shown.isFileErrorHere = error.isFileErrorHere || isFileErrorHere;
+    afterTransaction([this, shown = std::move(shown)] { onFailure_(shown); });
 }
 
 bool Database::transaction(const std::function<bool()>& work)

@@ -49,6 +49,8 @@ public:
     std::function<std::string(const std::string& statement)> intercept;
     /// Goes with every failure as its plainLead.
     std::optional<std::string> plainLead;
+    /// Goes with every failure as its isFileErrorHere.
+    bool isFileErrorHere = false;
 
 private:
     void rollBack();

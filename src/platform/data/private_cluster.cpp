@@ -61,6 +61,19 @@ std::string quotedSetting(const std::string& value)
     return text + "'";
 }
 
+/// initdb also trusts connections from this machine over TCP, which the server's options alone keep closed. Whoever
+/// can reach the socket's folder is this account, and nobody else is let in by any other way. Written anew on each
+/// start, so that a cluster made by an earlier version loses those lines too.
+Problem admitOnlyTheSocket(const std::string& dataFolder)
+{
+    // The file is rewritten in place, so that it keeps the owner that initdb gave it.
+    std::ofstream file(dataFolder + "/pg_hba.conf", std::ios::trunc);
+    file << "# Only the server's socket, in a folder that nobody else can enter.\n"
+            "local all all trust\n";
+    file.close();
+    return file ? std::nullopt : Problem("Cannot write " + dataFolder + "/pg_hba.conf");
+}
+
 /// One program at a time starts or stops the server: the one that holds this.
 Descriptor takeTurn(const std::string& folder)
 {
@@ -101,6 +114,8 @@ Problem PrivateCluster::start()
     flock(inUse_.number(), LOCK_SH);
 
     if (Problem problem = createCluster())
+        return problem;
+    if (Problem problem = admitOnlyTheSocket(dataFolder()))
         return problem;
     if (Problem problem = startServer())
         return problem;

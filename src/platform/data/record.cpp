@@ -17,7 +17,7 @@ bool contains(const Record::Fields& fields, const Field& wanted)
 bool refuseAsDeleted(const std::string& table)
 {
     Database::current().fail(
-        {.text = "This record has been deleted by another user.", .state = "P0001", .table = table});
+        {.text = "This record has been deleted by another user.", .state = std::string(refusalState), .table = table});
     return false;
 }
 
@@ -201,6 +201,21 @@ Found Record::fetchWhere(const Sql& condition, const std::string& order)
     query += condition;
     query.text += " order by " + join(orderedBy, ", ") + " limit 1";
     return read(query);
+}
+
+Verdict Record::documentIsGone() const
+{
+    const auto gone = [](const Verdict& found) { return found.failed() ? found : Verdict(found.isNo()); };
+    if (!headerTable_.empty()) {
+        const Parameters own = key();
+        return gone(
+            sql::exists("select from DBA." + headerTable_ + " where SiteID = $1 and Sys = $2", {own.at(0), own.at(1)}));
+    }
+    if (!isStored())
+        return Verdict(false);
+    Sql query{"select from " + source() + " where "};
+    query += keyCondition(key());
+    return gone(sql::exists(query.text, query.parameters));
 }
 
 /// The server would lock the line and then its header, and so meet head-on whoever saves or deletes the document.

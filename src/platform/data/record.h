@@ -60,6 +60,9 @@ public:
     void clear();
     /// Whether the record was read from a row, or added as one.
     [[nodiscard]] bool isStored() const { return !stored_->empty(); }
+    /// Whether the document that the record is part of has gone from the table: for a line or lot, its header; for
+    /// another record, its own row, if it had one. Asked without reading anything into the record.
+    [[nodiscard]] Verdict documentIsGone() const;
     [[nodiscard]] bool hasChanges() const;
     /// What a field held when the row was read; empty if the record is not stored.
     [[nodiscard]] Value storedValue(const Field& field) const;

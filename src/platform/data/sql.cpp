@@ -3,6 +3,7 @@
 #include "platform/data/database.h"
 
 #include <charconv>
+#include <utility>
 
 namespace qarvo {
 
@@ -79,6 +80,13 @@ PlainFailures::PlainFailures(std::string lead)
 PlainFailures::~PlainFailures()
 {
     Database::current().plainLead.reset();
+}
+
+FileErrors::FileErrors() : before_(std::exchange(Database::current().isFileErrorHere, true)) {}
+
+FileErrors::~FileErrors()
+{
+    Database::current().isFileErrorHere = before_;
 }
 
 } // namespace sql

@@ -34,7 +34,8 @@ struct Sql {
 [[nodiscard]] Sql operator&&(const Sql& a, const Sql& b);
 
 /// The SQL channel: statements on this thread's connection. A failure has been shown to the user by the time the
-/// caller learns of it, a refusal by one of our own rules as "Warning" and anything else as "File Error".
+/// caller learns of it: a refusal that one of our own rules words as a warning as "Warning", unless the place shows
+/// every failure as "File Error", and anything else as "File Error".
 namespace sql {
 
 [[nodiscard]] bool run(const std::string& statement, const Parameters& parameters = {});
@@ -75,6 +76,19 @@ public:
     ~PlainFailures();
     PlainFailures(const PlainFailures&) = delete;
     PlainFailures& operator=(const PlainFailures&) = delete;
+};
+
+/// While it exists, every failure is shown as "File Error", a refusal of our own rules too: for the actions whose
+/// failure is the server's to explain, whichever rule refused.
+class FileErrors {
+public:
+    FileErrors();
+    ~FileErrors();
+    FileErrors(const FileErrors&) = delete;
+    FileErrors& operator=(const FileErrors&) = delete;
+
+private:
+    bool before_;
 };
 
 } // namespace sql

@@ -24,6 +24,7 @@ struct PSTransHdr : DocumentHeader {
     TextField& toLocation() { return DestinationLocID; }
     TextField& productionRequest() { return TrManualRef2; }
     TextField& toolKit() { return String3; }
+    [[nodiscard]] const TextField& toolKit() const { return String3; }
 };
 
 enum class LineState { open = 0, writtenOff = 1, fullyMoved = 2 };

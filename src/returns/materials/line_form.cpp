@@ -1,4 +1,5 @@
 #include "documents/movement/material_line_form.h"
+#include "documents/quantities.h"
 #include "platform/classes/messages.h"
 #include "platform/classes/session.h"
 #include "platform/siblings/pickers.h"
@@ -83,13 +84,39 @@ private:
             line_.UnitID = planned.UnitID;
     }
 
-    /// A quantity above the stock passes here, and is refused on OK.
+    /// A quantity above the stock or the plan passes here, and is refused on OK.
     Outcome takeQuantity() override
     {
         if (!convertQuantity())
             return refuseEntry();
         line_.Minus_ = line_.Qty > stock_ && fromLocation().allowsNegativeStock() ? 1 : 0;
         return Outcome::proceed;
+    }
+
+    /// Returns take back no more of a planned material than it has had transferred.
+    Outcome requireWithinPlan()
+    {
+        const Verdict exceeds = exceedsPlan();
+        if (exceeds.isNo())
+            return Outcome::proceed;
+        if (exceeds.isYes())
+            message("Quantity return over estimate", "Material Issue", MessageIcon::information);
+        focus(window_.quantity.entered);
+        return Outcome::stop;
+    }
+
+    [[nodiscard]] Verdict exceedsPlan() const
+    {
+        MF_OrderDtlMat planned;
+        if (line_.planKey().isEmpty())
+            return Verdict(false);
+        if (const Found found = planned.fetch(line_.planKey()); !found)
+            return Verdict(found.failed() ? std::nullopt : std::optional(false));
+        // What the stored line takes back of this plan has been deducted already.
+        const bool isBookedOnPlan = line_.storedValue(line_.planKey()) == line_.planKey().get();
+        const Decimal added = line_.Qty - (isBookedOnPlan ? bookedQuantity() : Decimal());
+        const std::optional<Decimal> inPlansUnit = convertUnit(item(), item().Inventory_Unit, planned.UnitID, added);
+        return Verdict(inPlansUnit ? std::optional(*inPlansUnit > planned.Qty_Transferred) : std::nullopt);
     }
 
     Outcome takeUnit() override { return takeQuantity(); }
@@ -102,7 +129,7 @@ private:
             return Outcome::stop;
         const std::optional<Decimal> stock = stockAtMomentOf(header_, line_);
         if (stock && *stock + bookedQuantity() >= line_.Qty)
-            return Outcome::proceed;
+            return requireWithinPlan();
         if (stock)
             message("Quantity return over estimate", "Material Issue", MessageIcon::information);
         focus(window_.quantity.entered);

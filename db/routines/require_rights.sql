@@ -1,0 +1,350 @@
+-- The rights of the windows, asked again by the server, so that they hold for every client and not only for ours.
+-- A right is asked by its name in the window that guards the action, as that window asks it. The server's own
+-- routines and triggers run as the schema's owner: they ask at their entry, and what they write is not asked again.
+
+-- The windows of each kind of document: its list, its header form and the form of its lines.
+create or replace view DBA.vDocumentWindows (Section, Goods, Returns, List, Form, LineForm) as
+values ('PS', 1, 0, 'TTransferOrder', 'FTransferOrder', 'FTransferOrderDtl'),
+       ('PS', 1, 1, 'TReturnOrder', 'FReturnOrder', 'FReturnOrderDtl'),
+       ('PS', 2, 0, 'TTransferOrderTools', 'FTransferOrderTools', 'FTransferOrderToolsDtl'),
+       ('PS', 2, 1, 'TReturnOrderTools', 'FReturnOrderTools', 'FReturnOrderToolsDtl'),
+       ('IN', 1, 0, 'TTransferMaterialtoProd', 'FTransferMaterialtoProd', 'FTransferMaterialtoProdDtl'),
+       ('IN', 1, 1, 'TReturnMaterialtoWH', 'FReturnMaterialtoWH', 'FReturnMaterialtoWHDtl'),
+       ('IN', 2, 0, 'TTransferTools', 'FTransferTool', 'FTransferToolsDtl'),
+       ('IN', 2, 1, 'TReturnTools', 'FReturnTool', 'FReturnToolsDtl'),
+       ('MFT', 2, 0, 'TToolsRefurbishing', 'FToolsRefurbishing', 'FToolsRefurbishingDtl');
+
+create or replace function DBA.WindowsOfOrder(direction text, order_goods integer) returns DBA.vDocumentWindows
+language sql stable as $$
+    select * from DBA.vDocumentWindows w
+    where (w.Section, w.Goods, w.Returns) = ('PS', order_goods + 1, (direction = 'S')::integer)
+$$;
+
+create or replace function DBA.WindowsOfMovement(movement_goods integer, movement_returns integer)
+returns DBA.vDocumentWindows language sql stable as $$
+    select * from DBA.vDocumentWindows w
+    where (w.Section, w.Goods, w.Returns) = ('IN', movement_goods, movement_returns)
+$$;
+
+create or replace function DBA.WindowsOfDocument(doc_section text, site text, document integer)
+returns DBA.vDocumentWindows language sql stable as $$
+    select w.*
+    from (select PS_, InvDiscChanged from DBA.PSTransHdr
+          where doc_section = 'PS' and (SiteID, Sys) = (site, document)) o
+    cross join DBA.WindowsOfOrder(o.PS_, o.InvDiscChanged) w
+    union all
+    select w.*
+    from (select Mf, MfRet from DBA.INTransHdr where doc_section = 'IN' and (SiteID, Sys) = (site, document)) m
+    cross join DBA.WindowsOfMovement(m.Mf, m.MfRet) w
+    union all
+    select * from DBA.vDocumentWindows
+    where Section = 'MFT' and doc_section = 'MFT'
+      and exists (select from DBA.MF_ToolsRefurbishHdr where (SiteID, Sys) = (site, document))
+$$;
+
+create or replace function DBA.WindowOf(windows DBA.vDocumentWindows, asked text) returns text
+language sql immutable as $$
+    select case asked when 'list' then windows.List when 'form' then windows.Form when 'line form' then windows.LineForm
+           end
+$$;
+
+-- Whether the session's user holds one of the rights, separated by "|", of a window. As in the windows, rights
+-- that the window does not name restrict nothing. The administrator holds them all.
+create or replace function DBA.HoldsRight(procedure_name text, rights text) returns boolean
+language sql stable as $$
+    select DBA.IsAdministrator() or coalesce(bool_or(coalesce(held.Mask, 0) & r.Mask <> 0), true)
+    from DBA.vRights r
+    left join DBA.UserRights held on (held.LoginID, held.ProcedureName) = (DBA.CurrentLogin(), r.ProcedureName)
+    where r.ProcedureName = procedure_name and lower(r.RightName) = any (string_to_array(lower(rights), '|'))
+$$;
+
+create or replace procedure DBA.RequireRight(procedure_name text, rights text) language plpgsql as $$
+begin
+    if not DBA.HoldsRight(procedure_name, rights) then
+        raise exception 'You do not have the right "%" in %.', replace(rights, '|', '" or "'), procedure_name;
+    end if;
+end $$;
+
+-- For the server's routines, which ask at their entry: a right in one of a document's windows.
+create or replace procedure DBA.RequireRightOf(doc_section text, site text, document integer, asked text, rights text)
+language plpgsql as $$
+begin
+    call DBA.RequireRight(DBA.WindowOf(DBA.WindowsOfDocument(doc_section, site, document), asked), rights);
+end $$;
+
+-- As the lists show their Change No button.
+create or replace procedure DBA.RequireRenumbering(list text) language plpgsql as $$
+begin
+    if not (DBA.IsAdministrator() or DBA.ds_CurrentLevel() = 3
+            or (select upper(UserGroup) = 'CHANGENO' from DBA.QZUser where LoginID = DBA.CurrentLogin())
+               and not DBA.HoldsRight(list, 'Restrict ChangeNo')) then
+        raise exception 'Only a supervisor, or a member of the group CHANGENO without the right "Restrict ChangeNo" '
+                        'in %, may renumber a document.', list;
+    end if;
+end $$;
+
+-- What a statement of the user asks: rows of a window and its rights, or else those of another window, as json.
+-- There is one look-up for each window and action, however many rows the statement wrote.
+create or replace procedure DBA.RequireAll(asked jsonb) language plpgsql as $$
+declare
+    one record;
+begin
+    for one in
+        select * from jsonb_to_recordset(coalesce(asked, '[]'))
+                      as a (ProcedureName text, Rights text, OrProcedureName text, OrRights text)
+    loop
+        if one.OrProcedureName is null or not DBA.HoldsRight(one.OrProcedureName, one.OrRights) then
+            call DBA.RequireRight(one.ProcedureName, one.Rights);
+        end if;
+    end loop;
+end $$;
+
+-- A new header is stored before it is filled in, and has its number at the end: until then it is written under
+-- the right to insert.
+create or replace function DBA.IsProvisional(header jsonb) returns boolean language sql immutable as $$
+    select header->>'trno' = '' or header->>'trno' like ':%'
+$$;
+
+-- The rights of a document's list that a change of its header asks for. A stamp alone is part of every action.
+-- A number is a change like any other here: a form that inserts may replace a number typed by hand.
+create or replace function DBA.HeaderRights(before jsonb, after jsonb) returns setof text
+language sql immutable as $$
+    select unnest(case
+        when before is null then array['Insert']
+        when after is null then array[case when DBA.IsProvisional(before) then 'Insert|Delete' else 'Delete' end]
+        else array_remove(array[
+            case when voids then 'Void' end,
+            case when changes then case when DBA.IsProvisional(before) then 'Insert|Change' else 'Change' end end,
+            case when not (voids or changes) then 'Insert|Change|Delete' end], null)
+        end)
+    from (select before->'void_' is distinct from after->'void_' as voids,
+                 before - '{changed_by,void_}'::text[] <> after - '{changed_by,void_}'::text[] as changes) changed
+$$;
+
+-- The headers of a statement: their list, and each as it was and as it is, as json.
+create or replace procedure DBA.RequireHeaderRights(versions jsonb) language plpgsql as $$
+declare
+    asked jsonb;
+begin
+    asked := (select jsonb_agg(a)
+              from (select distinct v->>'list' as ProcedureName, r.Rights
+                    from jsonb_array_elements(coalesce(versions, '[]')) v
+                    cross join DBA.HeaderRights(nullif(v->'before', 'null'), nullif(v->'after', 'null')) r (Rights)) a);
+    call DBA.RequireAll(asked);
+end $$;
+
+-- The rights that an action on a part of a document asks for, in the document's list, its header form or its line
+-- form; or else in another of them. A line is entered in the header form, and stamped by whatever that form does;
+-- it goes in that form, or else with its header, which some kinds delete line by line. Lots are entered in the line
+-- form, which the header form opens to insert or to change a line. A document's remarks are kept in its header form,
+-- a line's in its line form, and a line that was never stored takes its remarks along under the right to insert it.
+-- Signatures are given in the list, and in the header form of a document that is being inserted or changed.
+create or replace view DBA.vActionRights (Part, Action, Asked, Rights, OrAsked, OrRights) as
+values ('line', 'insert', 'form', 'Insert', null, null),
+       ('line', 'change', 'form', 'Insert|Change', null, null),
+       ('line', 'write off', 'form', 'WriteOff', null, null),
+       ('line', 'stamp', 'list', 'Insert|Change|Delete', null, null),
+       ('line', 'delete', 'form', 'Delete', 'list', 'Delete'),
+       ('lot', 'insert', 'form', 'Insert|Change', null, null),
+       ('lot', 'change', 'form', 'Insert|Change', null, null),
+       ('lot', 'delete', 'form', 'Insert|Change', null, null),
+       ('remark', 'insert', 'form', 'Insert Remarks', null, null),
+       ('remark', 'change', 'form', 'Change Remarks', null, null),
+       ('remark', 'delete', 'form', 'Delete Remarks', null, null),
+       ('line remark', 'insert', 'line form', 'Insert Remarks', null, null),
+       ('line remark', 'change', 'line form', 'Change Remarks', null, null),
+       ('line remark', 'delete', 'line form', 'Delete Remarks', null, null),
+       ('line remark', 'discard', 'form', 'Insert', null, null),
+       ('signature', 'change', 'list', 'Approve|Insert|Change', null, null);
+
+
+-- What a statement did to parts of documents: for each document its section, key and action, as json.
+create or replace procedure DBA.RequirePartRights(of_part text, touched jsonb) language plpgsql as $$
+declare
+    asked jsonb;
+begin
+    asked := (select jsonb_agg(a)
+              from (select distinct DBA.WindowOf(w, r.Asked) as ProcedureName, r.Rights,
+                                    DBA.WindowOf(w, r.OrAsked) as OrProcedureName, r.OrRights
+                    from (select distinct t->>'section' as Section, t->>'siteid' as SiteID, (t->>'sys')::integer as Sys,
+                                          t->>'action' as Action
+                          from jsonb_array_elements(coalesce(touched, '[]')) t) d
+                    cross join DBA.WindowsOfDocument(d.Section, d.SiteID, d.Sys) w
+                    join DBA.vActionRights r on (r.Part, r.Action) = (of_part, d.Action)) a);
+    call DBA.RequireAll(asked);
+end $$;
+
+-- What an update did to a line: changed it, wrote it off, or only stamped it.
+create or replace function DBA.LineAction(before text, after text, write_off_before text, write_off_after text)
+returns text language sql immutable as $$
+    select case when before is distinct from after then 'change'
+                when write_off_before is distinct from write_off_after then 'write off'
+                else 'stamp' end
+$$;
+
+-- A line as it is compared: without its stamp and its write-off.
+create or replace function DBA.LineSubstance(line jsonb) returns text language sql immutable as $$
+    select (line - '{changed_by,wo_}'::text[])::text
+$$;
+
+create or replace function DBA.SectionOf(part_table text) returns text language sql immutable as $$
+    select case when part_table like 'ps%' then 'PS' when part_table like 'in%' then 'IN' else 'MFT' end
+$$;
+
+create or replace function DBA.Touching(section text, site text, document integer, action text) returns jsonb
+language sql immutable as $$
+    select jsonb_build_object('section', section, 'siteid', site, 'sys', document, 'action', action)
+$$;
+
+create or replace function DBA.ActionOf(operation text) returns text language sql immutable as $$
+    select case operation when 'INSERT' then 'insert' when 'UPDATE' then 'change' else 'delete' end
+$$;
+
+-- Headers
+
+-- The list of a document, from its header.
+create or replace function DBA.ListOfHeader(header_table text, header jsonb) returns text language sql stable as $$
+    select case header_table
+           when 'pstranshdr' then (DBA.WindowsOfOrder(header->>'ps_', (header->>'invdiscchanged')::integer)).List
+           when 'intranshdr' then (DBA.WindowsOfMovement((header->>'mf')::integer, (header->>'mfret')::integer)).List
+           else 'TToolsRefurbishing'
+           end
+$$;
+
+create or replace function DBA.AllowHeaders() returns trigger language plpgsql as $$
+declare
+    asked jsonb;
+begin
+    if DBA.IsOwner(current_user) then
+        return null;
+    elsif tg_op = 'INSERT' then
+        asked := (select jsonb_agg(jsonb_build_object('list', DBA.ListOfHeader(tg_table_name, to_jsonb(n)),
+                                                      'after', to_jsonb(n)))
+                  from new_rows n);
+        call DBA.RequireHeaderRights(asked);
+    elsif tg_op = 'UPDATE' then
+        asked := (select jsonb_agg(jsonb_build_object('list', DBA.ListOfHeader(tg_table_name, to_jsonb(o)),
+                                                      'before', to_jsonb(o), 'after', to_jsonb(n)))
+                  from old_rows o join new_rows n using (SiteID, Sys));
+        call DBA.RequireHeaderRights(asked);
+    else
+        asked := (select jsonb_agg(jsonb_build_object('list', DBA.ListOfHeader(tg_table_name, to_jsonb(o)),
+                                                      'before', to_jsonb(o)))
+                  from old_rows o);
+        call DBA.RequireHeaderRights(asked);
+    end if;
+    return null;
+end $$;
+
+-- Lines, lots and remarks
+
+-- Only an update of lines tells apart what it did to each, and it pairs their versions by sorting, which suits a
+-- statement of many lines as well as one of a single line.
+create or replace function DBA.AllowLines() returns trigger language plpgsql as $$
+declare
+    asked jsonb;
+begin
+    if DBA.IsOwner(current_user) then
+        return null;
+    elsif tg_op = 'UPDATE' then
+        asked := (select jsonb_agg(DBA.Touching(DBA.SectionOf(tg_table_name), SiteID, Sys, Action))
+                  from (select distinct SiteID, Sys,
+                               DBA.LineAction(min(Substance) filter (where Version = 1),
+                                              min(Substance) filter (where Version = 2),
+                                              min(WriteOff) filter (where Version = 1),
+                                              min(WriteOff) filter (where Version = 2)) as Action
+                        from (select o.SiteID, o.Sys, o.LineNo, 1 as Version, to_jsonb(o)->>'wo_' as WriteOff,
+                                     DBA.LineSubstance(to_jsonb(o)) as Substance
+                              from old_rows o
+                              union all
+                              select n.SiteID, n.Sys, n.LineNo, 2, to_jsonb(n)->>'wo_', DBA.LineSubstance(to_jsonb(n))
+                              from new_rows n) versions
+                        group by SiteID, Sys, LineNo) actions);
+        call DBA.RequirePartRights('line', asked);
+    elsif tg_op = 'INSERT' then
+        asked := (select jsonb_agg(DBA.Touching(DBA.SectionOf(tg_table_name), SiteID, Sys, 'insert'))
+                  from (select distinct SiteID, Sys from new_rows) d);
+        call DBA.RequirePartRights('line', asked);
+    else
+        asked := (select jsonb_agg(DBA.Touching(DBA.SectionOf(tg_table_name), SiteID, Sys, 'delete'))
+                  from (select distinct SiteID, Sys from old_rows) d);
+        call DBA.RequirePartRights('line', asked);
+    end if;
+    return null;
+end $$;
+
+-- Lots and remarks: what the statement did, it did to each. A line's remark goes unasked with a line that was never
+-- stored, under the right to insert that line.
+create or replace function DBA.PartOf(part_table text) returns text language sql immutable as $$
+    select case part_table when 'intranslot' then 'lot' when 'qzadditionalremarks' then 'remark' else 'line remark' end
+$$;
+
+create or replace function DBA.PartAction(part_table text, operation text, part jsonb) returns text
+language sql stable as $$
+    select case when part_table = 'qzadditionalremarksdetail' and operation = 'DELETE'
+                     and not exists (select from DBA.vDocumentLines l
+                                     where (l.Section, l.SiteID, l.Sys, l.LineNo)
+                                           = (part->>'app', part->>'siteid', (part->>'sys')::integer,
+                                              (part->>'lineno')::integer))
+                then 'discard'
+                else DBA.ActionOf(operation) end
+$$;
+
+create or replace function DBA.AllowParts() returns trigger language plpgsql as $$
+declare
+    asked jsonb;
+begin
+    if DBA.IsOwner(current_user) then
+        return null;
+    elsif tg_op = 'DELETE' then
+        asked := (select jsonb_agg(distinct DBA.Touching(coalesce(to_jsonb(r)->>'app', 'IN'), SiteID, Sys,
+                                                         DBA.PartAction(tg_table_name, tg_op, to_jsonb(r))))
+                  from old_rows r);
+    else
+        asked := (select jsonb_agg(distinct DBA.Touching(coalesce(to_jsonb(r)->>'app', 'IN'), SiteID, Sys,
+                                                         DBA.PartAction(tg_table_name, tg_op, to_jsonb(r))))
+                  from new_rows r);
+    end if;
+    call DBA.RequirePartRights(DBA.PartOf(tg_table_name), asked);
+    return null;
+end $$;
+
+create or replace function DBA.AllowSignatures() returns trigger language plpgsql as $$
+declare
+    asked jsonb;
+begin
+    if not DBA.IsOwner(current_user) then
+        asked := (select jsonb_agg(DBA.Touching(Section, SiteID, Sys, 'change'))
+                  from (select distinct Section, SiteID, Sys from new_rows) d);
+        call DBA.RequirePartRights('signature', asked);
+    end if;
+    return null;
+end $$;
+
+-- Named so that they come first among the statement's triggers.
+do $$
+declare
+    guarded record;
+begin
+    for guarded in
+        select * from (values ('PSTransHdr', 'AllowHeaders'), ('INTransHdr', 'AllowHeaders'),
+                              ('MF_ToolsRefurbishHdr', 'AllowHeaders'), ('PSTransDtl', 'AllowLines'),
+                              ('INTransDtl', 'AllowLines'), ('MF_ToolsRefurbishDtl', 'AllowLines'),
+                              ('INTransLot', 'AllowParts'), ('QZAdditionalRemarks', 'AllowParts'),
+                              ('QZAdditionalRemarksDetail', 'AllowParts')) t (TableName, FunctionName)
+    loop
+        execute format('create or replace trigger Allowed after insert on DBA.%s referencing new table as new_rows '
+                       'for each statement execute function DBA.%s()', guarded.TableName, guarded.FunctionName);
+        execute format('create or replace trigger AllowedChange after update on DBA.%s '
+                       'referencing old table as old_rows new table as new_rows '
+                       'for each statement execute function DBA.%s()', guarded.TableName, guarded.FunctionName);
+        execute format('create or replace trigger AllowedDelete after delete on DBA.%s '
+                       'referencing old table as old_rows for each statement execute function DBA.%s()',
+                       guarded.TableName, guarded.FunctionName);
+    end loop;
+end $$;
+
+create or replace trigger Allowed after update on DBA.PSTransHdrApproval
+referencing old table as old_rows new table as new_rows for each statement execute function DBA.AllowSignatures();
+create or replace trigger Allowed after update on DBA.INTransHdrApproval
+referencing old table as old_rows new table as new_rows for each statement execute function DBA.AllowSignatures();

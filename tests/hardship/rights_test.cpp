@@ -1,0 +1,171 @@
+// A user at a SQL prompt does what the windows would not let him: the server asks his rights as the windows do.
+#include "database/server_rules.h"
+#include "hardship/documents.h"
+#include "support/demo_kinds.h"
+
+namespace qarvo {
+namespace {
+
+using testing::HasSubstr;
+
+/// The key of a document, for a statement's parameters.
+std::string keyOf(const std::string& number)
+{
+    const bool isRefurbishing = number.starts_with("RF-");
+    const bool isOrder = !isRefurbishing && number.substr(0, number.find('-')).find('O') != std::string::npos;
+    return std::string("(select Sys from DBA.") +
+           (isRefurbishing ? "MF_ToolsRefurbishHdr"
+            : isOrder      ? "PSTransHdr"
+                           : "INTransHdr") +
+           " where TrNo = '" + number + "')";
+}
+
+struct Attempt {
+    std::string login;   ///< "viewer", or "clerk" with one right revoked
+    std::string revoked; ///< "window:rights"
+    std::string statement;
+    std::string aimedAt; ///< a query of the value that the statement would change
+    std::string refusal;
+};
+
+std::string of(const std::string& number)
+{
+    return " where Sys = " + keyOf(number);
+}
+
+const std::string orderHeader = "select concat_ws(' ', ProjectID, Void_, TrNo, Printed) from DBA.PSTransHdr";
+const std::string movementHeader =
+    "select concat_ws(' ', TrManualRef, Void_, Posted, TrNo, Printed) from DBA.INTransHdr";
+const std::string refurbishingHeader =
+    "select concat_ws(' ', TrManualRef, TrNo, Printed) from DBA.MF_ToolsRefurbishHdr";
+
+std::string linesOf(const std::string& table, const std::string& number)
+{
+    return "select string_agg(concat_ws(' ', l.*), ', ' order by LineNo) from DBA." + table + " l" + of(number);
+}
+
+/// A call that names the document's key as `document`.
+std::string callOn(const std::string& number, const std::string& call)
+{
+    return "do $$ declare document integer := " + keyOf(number) + "; begin call DBA." + call + "; end $$";
+}
+
+const std::string batch = "select DBA.MF_PSCreatePTO(1, 'PLANT1', 'MFG', 3, current_date, 'PTO', 0, 'clerk', 3, "
+                          "'WH1', 'LINE1')";
+const std::string orderCount = "select count(*) from DBA.PSTransHdr";
+
+const Attempt attempts[] = {
+    // Each kind, by someone who may only open and preview
+    {"viewer", "", "update DBA.PSTransHdr set ProjectID = 'P-100'" + of("PTO-03-0003"), orderHeader + of("PTO-03-0003"),
+     "You do not have the right \"Change\" in TTransferOrder."},
+    {"viewer", "", "delete from DBA.PSTransHdr" + of("PRO-03-0003"), orderHeader + of("PRO-03-0003"),
+     "\"Delete\" in TReturnOrder"},
+    {"viewer", "",
+     "insert into DBA.PSTransDtl (SiteID, Sys, LineNo, ItemID, QT, Qty) select SiteID, Sys, 9, 'SAW', 1, 1 "
+     "from DBA.PSTransHdr" +
+         of("TTO-03-0003"),
+     linesOf("PSTransDtl", "TTO-03-0003"), "\"Insert\" in FTransferOrderTools"},
+    {"viewer", "", "update DBA.PSTransDtl set QT = 2, Qty = 2" + of("TRO-03-0003"),
+     linesOf("PSTransDtl", "TRO-03-0003"), "\"Insert\" or \"Change\" in FReturnOrderTools"},
+    {"viewer", "",
+     "insert into DBA.QZAdditionalRemarks select SiteID, Sys, 'PS', 2, 'Mine' from DBA.PSTransHdr" + of("PTO-03-0002"),
+     "select count(*) from DBA.QZAdditionalRemarks", "\"Insert Remarks\" in FTransferOrder"},
+    {"viewer", "", "update DBA.INTransDtl set Description = 'Mine'" + of("MTP-03-0002"),
+     linesOf("INTransDtl", "MTP-03-0002"), "\"Insert\" or \"Change\" in FTransferMaterialtoProd"},
+    {"viewer", "", callOn("MT-03-0001", "MF_UnPosting('PLANT1', document, 'IN')"), movementHeader + of("MT-03-0001"),
+     "\"Post/Unpost\" in TTransferMaterialtoProd"},
+    {"viewer", "", callOn("MRP-03-0002", "QZ_MarkPrinted('8000601', 'PLANT1', document)"),
+     movementHeader + of("MRP-03-0002"), "\"Print\" or \"Reprint\" in TReturnMaterialtoWH"},
+    {"viewer", "", "update DBA.INTransLot set QT = 1" + of("MRP-03-0002"), linesOf("INTransLot", "MRP-03-0002"),
+     "\"Insert\" or \"Change\" in FReturnMaterialtoWH"},
+    {"viewer", "", callOn("TTP-03-0002", "IN_Void('PLANT1', document, 'viewer')"), movementHeader + of("TTP-03-0002"),
+     "\"Void\" in TTransferTools"},
+    {"viewer", "", "delete from DBA.INTransDtl" + of("TRP-03-0002"), linesOf("INTransDtl", "TRP-03-0002"),
+     "\"Delete\" in FReturnTool"},
+    {"viewer", "", "update DBA.MF_ToolsRefurbishHdr set TrManualRef = 'Mine'" + of("RF-03-0002"),
+     refurbishingHeader + of("RF-03-0002"), "\"Change\" in TToolsRefurbishing"},
+    {"viewer", "", "delete from DBA.MF_ToolsRefurbishDtl" + of("RF-03-0001"),
+     linesOf("MF_ToolsRefurbishDtl", "RF-03-0001"), "\"Delete\" in FToolsRefurbishing"},
+    {"viewer", "", batch, orderCount, "\"Create Trf Order\" in TTransferOrder"},
+
+    // A clerk who lacks one right
+    {"clerk", "TTransferOrder:Void", "update DBA.PSTransHdr set Void_ = 1" + of("PTO-03-0003"),
+     orderHeader + of("PTO-03-0003"), "\"Void\" in TTransferOrder"},
+    {"clerk", "FTransferOrder:WriteOff", "update DBA.PSTransDtl set WO_ = 1" + of("PTO-03-0001"),
+     linesOf("PSTransDtl", "PTO-03-0001"), "\"WriteOff\" in FTransferOrder"},
+    {"clerk", "FTransferOrderDtl:Delete Remarks", "delete from DBA.QZAdditionalRemarksDetail" + of("PTO-03-0002"),
+     "select count(*) from DBA.QZAdditionalRemarksDetail", "\"Delete Remarks\" in FTransferOrderDtl"},
+    {"clerk", "TReturnOrder:Approve|Insert|Change",
+     "update DBA.PSTransHdrApproval set Approved = 1" + of("PRO-03-0003"),
+     "select string_agg(Approved::text, ' ') from DBA.PSTransHdrApproval" + of("PRO-03-0003"),
+     "\"Approve\" or \"Insert\" or \"Change\" in TReturnOrder"},
+    {"clerk", "TReturnOrderTools:Delete", "delete from DBA.PSTransHdr" + of("TRO-03-0003"),
+     orderHeader + of("TRO-03-0003"), "\"Delete\" in TReturnOrderTools"},
+    {"clerk", "TTransferMaterialtoProd:Post/Unpost", callOn("MTP-03-0001", "IN_Post('PLANT1', document)"),
+     movementHeader + of("MTP-03-0001"), "\"Post/Unpost\" in TTransferMaterialtoProd"},
+    {"clerk", "TReturnMaterialtoWH:Void", callOn("MRP-03-0002", "IN_Void('PLANT1', document, 'clerk')"),
+     movementHeader + of("MRP-03-0002"), "\"Void\" in TReturnMaterialtoWH"},
+    {"clerk", "FTransferTool:Insert",
+     "insert into DBA.INTransDtl (SiteID, Sys, LineNo, ItemID) select SiteID, Sys, 9, 'GAUGE' from DBA.INTransHdr" +
+         of("TTP-03-0002"),
+     linesOf("INTransDtl", "TTP-03-0002"), "\"Insert\" in FTransferTool"},
+    {"clerk", "TReturnTools:Change", "update DBA.INTransHdr set TrManualRef = 'Mine'" + of("TRP-03-0002"),
+     movementHeader + of("TRP-03-0002"), "\"Change\" in TReturnTools"},
+    {"clerk", "FToolsRefurbishing:Insert|Change", "update DBA.MF_ToolsRefurbishDtl set Life = 1" + of("RF-03-0002"),
+     linesOf("MF_ToolsRefurbishDtl", "RF-03-0002"), "\"Insert\" or \"Change\" in FToolsRefurbishing"},
+    {"clerk", "TToolsRefurbishing:Print|Reprint", callOn("RF-03-0002", "QZ_MarkPrinted('8001209', 'PLANT1', document)"),
+     refurbishingHeader + of("RF-03-0002"), "\"Print\" or \"Reprint\" in TToolsRefurbishing"},
+    {"clerk", "CreateTrfOrd:Access", batch, orderCount, "\"Access\" in CreateTrfOrd"},
+
+    // What no right of the clerk's allows
+    {"clerk", "", callOn("PTO-03-0003", "Renumber('PS', 'PLANT1', document, 'MINE-1')"),
+     orderHeader + of("PTO-03-0003"), "group CHANGENO without the right \"Restrict ChangeNo\" in TTransferOrder"},
+    {"clerk", "", callOn("PTO-03-0004", "QZ_MarkPrinted('8000301', 'PLANT1', document)"),
+     orderHeader + of("PTO-03-0004"), "may not be printed"},
+};
+
+class ServerRights : public ServerTest {
+protected:
+    void revoke(const std::string& revoked)
+    {
+        const auto colon = revoked.find(':');
+        execute("call DBA.RevokeRights('clerk', $1, $2)", {revoked.substr(0, colon), revoked.substr(colon + 1)});
+    }
+};
+
+TEST_F(ServerRights, AreAskedOfEveryUserAsTheWindowsAskThem)
+{
+    for (const Attempt& attempt : attempts) {
+        SCOPED_TRACE(attempt.login + " without " + attempt.revoked + ": " + attempt.statement);
+        if (!attempt.revoked.empty())
+            revoke(attempt.revoked);
+        const Value aimedAt = ask(attempt.aimedAt);
+        const Value documents = ask(fingerprintOfDocuments);
+        EXPECT_THAT(Prompt(database.as(attempt.login)).refusal(attempt.statement), HasSubstr(attempt.refusal));
+        EXPECT_EQ(ask(attempt.aimedAt), aimedAt);
+        EXPECT_EQ(ask(fingerprintOfDocuments), documents);
+        execute("call DBA.GrantRights('clerk', '*', '*')");
+    }
+}
+
+using TheWindows = WindowTest;
+
+// The server is the second lock: what it refuses, the windows have not even offered.
+TEST_F(TheWindows, RefuseByTheirOwnRightsBeforeTheServerIsAsked)
+{
+    const Value documents = ask(fingerprintOfDocuments);
+    Clerk viewer = signIn("viewer");
+    Desk list = listAt(viewer, transferOrders, "PTO-03-0003").key(Key::insert).key(Key::remove).alt('v');
+    EXPECT_FALSE(list.hasMessage());
+    EXPECT_FALSE(formOf(viewer, returnOrders, "PRO-03-0003").isEnabled("Approve")) << "a form opened to view";
+
+    execute("call DBA.RevokeRights('clerk', 'TReturnMaterialtoWH', 'Post/Unpost')");
+    EXPECT_FALSE(listAt(clerk, materialReturns, "MRP-03-0001").alt('p').hasMessage());
+
+    execute("call DBA.RevokeRights('clerk', 'FTransferOrder', 'Access')");
+    EXPECT_EQ(listAt(clerk, transferOrders, "PTO-03-0003").key(Key::insert).message().caption, "AccessRestricted");
+    EXPECT_EQ(ask(fingerprintOfDocuments), documents);
+}
+
+} // namespace
+} // namespace qarvo
