@@ -19,6 +19,7 @@
 \ir tables/approver_rows.sql
 \ir tables/remarks.sql
 \ir tables/refurbishings.sql
+\ir tables/document_makers.sql
 \ir tables/counters.sql
 \ir tables/batch.sql
 \ir tables/print_buttons.sql

@@ -5,12 +5,12 @@
 create or replace function DBA.ServerKeptColumns(table_name text) returns text[]
 language sql immutable as $$
     select case table_name
-               when 'PSTransHdr' then '{Sys,Approved,Printed,NetAmt,ControlTotal,FullyMoved}'
+               when 'PSTransHdr' then '{Sys,Approved,Printed,NetAmt,ControlTotal,FullyMoved,MadeOn}'
                when 'PSTransDtl' then '{Amount,Qty2LockRef}'
-               when 'INTransHdr' then '{Sys,Approved,Posted,Printed,Void_,NetAmt,ControlTotal}'
+               when 'INTransHdr' then '{Sys,Approved,Posted,Printed,Void_,NetAmt,ControlTotal,MadeOn}'
                when 'INTransDtl' then '{ToolNo,UnitPrice,Amount,Amount2,Taxable,COGSUnit,COGSUnit2,MovedAt}'
                when 'INTransLot' then '{OwnerLineNo,TransCode,ItemID,PeriodID,LocationID,LocationID2,UnitID,Qty}'
-               when 'MF_ToolsRefurbishHdr' then '{Sys,Printed}'
+               when 'MF_ToolsRefurbishHdr' then '{Sys,Printed,MadeOn}'
                else '{}'
            end::text[]
 $$;

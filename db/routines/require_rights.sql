@@ -105,6 +105,34 @@ create or replace function DBA.IsProvisional(header jsonb) returns boolean langu
     select header->>'trno' = '' or header->>'trno' like ':%'
 $$;
 
+-- This connection, told apart from every other that the server has had or will have.
+create or replace function DBA.ThisConnection() returns text language sql stable as $$
+    select pg_catalog.pg_backend_pid() || ' ' || backend_start
+    from pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid())
+$$;
+
+create or replace function DBA.RememberMaker() returns trigger language plpgsql as $$
+begin
+    new.MadeOn := DBA.ThisConnection();
+    return new;
+end $$;
+
+-- A final number changes only by renumbering. The forms offer the number while they insert a document, and may then
+-- replace one that was typed by one that is drawn, so the connection that made a document is not asked while it lasts.
+create or replace procedure DBA.RequireRenumberingOf(versions jsonb) language plpgsql as $$
+declare
+    list text;
+begin
+    for list in
+        select distinct v->>'list'
+        from jsonb_array_elements(coalesce(versions, '[]')) v
+        where v->'before'->>'trno' <> v->'after'->>'trno' and not DBA.IsProvisional(v->'before')
+          and v->'before'->>'madeon' <> DBA.ThisConnection()
+    loop
+        call DBA.RequireRenumbering(list);
+    end loop;
+end $$;
+
 -- The rights of a document's list that a change of its header asks for. A stamp alone is part of every action.
 -- A number is a change like any other here: a form that inserts may replace a number typed by hand.
 create or replace function DBA.HeaderRights(before jsonb, after jsonb) returns setof text
@@ -227,6 +255,7 @@ begin
                                                       'before', to_jsonb(o), 'after', to_jsonb(n)))
                   from old_rows o join new_rows n using (SiteID, Sys));
         call DBA.RequireHeaderRights(asked);
+        call DBA.RequireRenumberingOf(asked);
     else
         asked := (select jsonb_agg(jsonb_build_object('list', DBA.ListOfHeader(tg_table_name, to_jsonb(o)),
                                                       'before', to_jsonb(o)))
@@ -343,6 +372,11 @@ begin
                        guarded.TableName, guarded.FunctionName);
     end loop;
 end $$;
+
+create or replace trigger Made before insert on DBA.PSTransHdr for each row execute function DBA.RememberMaker();
+create or replace trigger Made before insert on DBA.INTransHdr for each row execute function DBA.RememberMaker();
+create or replace trigger Made before insert on DBA.MF_ToolsRefurbishHdr
+for each row execute function DBA.RememberMaker();
 
 create or replace trigger Allowed after update on DBA.PSTransHdrApproval
 referencing old table as old_rows new table as new_rows for each statement execute function DBA.AllowSignatures();

@@ -122,6 +122,13 @@ const Attempt attempts[] = {
      orderHeader + of("PTO-03-0003"), "group CHANGENO without the right \"Restrict ChangeNo\" in TTransferOrder"},
     {"clerk", "", callOn("PTO-03-0004", "QZ_MarkPrinted('8000301', 'PLANT1', document)"),
      orderHeader + of("PTO-03-0004"), "may not be printed"},
+    // A plain write of a final number is a renumbering too, but on the connection that made the document
+    {"clerk", "", "update DBA.PSTransHdr set TrNo = 'MINE-1'" + of("PTO-03-0003"), orderHeader + of("PTO-03-0003"),
+     "group CHANGENO without the right \"Restrict ChangeNo\" in TTransferOrder"},
+    {"clerk", "", "update DBA.INTransHdr set TrNo = 'MINE-1'" + of("TRP-03-0002"), movementHeader + of("TRP-03-0002"),
+     "in TReturnTools"},
+    {"clerk", "", "update DBA.MF_ToolsRefurbishHdr set TrNo = 'MINE-1'" + of("RF-03-0002"),
+     refurbishingHeader + of("RF-03-0002"), "in TToolsRefurbishing"},
 };
 
 class ServerRights : public ServerTest {
@@ -146,6 +153,20 @@ TEST_F(ServerRights, AreAskedOfEveryUserAsTheWindowsAskThem)
         EXPECT_EQ(ask(fingerprintOfDocuments), documents);
         execute("call DBA.GrantRights('clerk', '*', '*')");
     }
+}
+
+// While it is being made, a document may still take another number: the forms draw one in place of one that was typed.
+TEST_F(ServerRights, TheConnectionThatMadeADocumentMayStillChangeItsNumber)
+{
+    Prompt clerk(database.as("clerk"));
+    const std::string sys = clerk.run("insert into DBA.PSTransHdr (SiteID, TrNo) values ('PLANT1', 'MINE-1') "
+                                      "returning Sys");
+    clerk.run("update DBA.PSTransHdr set TrNo = 'MINE-2' where Sys = $1 returning 1", {sys});
+    EXPECT_THAT(Prompt(database.as("clerk")).refusal("update DBA.PSTransHdr set TrNo = 'MINE-3' where Sys = " + sys),
+                HasSubstr("group CHANGENO"));
+    execute("update DBA.QZUser set UserGroup = 'ChangeNo' where LoginID = 'clerk'");
+    Prompt(database.as("clerk")).run("update DBA.PSTransHdr set TrNo = 'MINE-3' where Sys = $1 returning 1", {sys});
+    EXPECT_EQ(ask("select TrNo from DBA.PSTransHdr where Sys = " + sys), "MINE-3");
 }
 
 using TheWindows = WindowTest;
