@@ -66,18 +66,22 @@ end $$;
 create or replace trigger Complete before insert or update on DBA.INTransHdr
 for each row execute function DBA.CompleteMovement();
 
--- Posted is final: until it is unposted, only the stamps and what the server keeps change.
-create or replace function DBA.KeepPosted() returns trigger language plpgsql as $$
+-- Posted is final: until it is unposted, only the stamps and what the server keeps change. An approved or a void
+-- movement keeps its header as its form then shows it.
+create or replace function DBA.KeepClosedMovement() returns trigger language plpgsql as $$
+declare
+    lock text := case when old.Posted = 1 then 'posted' when old.Approved = 1 then 'approved' else 'void' end;
+    goods text := case when old.Mf = 2 then 'tools' else 'materials' end;
 begin
-    if DBA.ChangesHeld(DBA.ColumnsLeftOpen('INTransHdr', 'posted', null), array[to_jsonb(old)], array[to_jsonb(new)])
-    then
-        call DBA.RequireUnapproved(old);
+    if DBA.ChangesHeld(DBA.ColumnsLeftOpen('INTransHdr', lock, goods), array[to_jsonb(old)], array[to_jsonb(new)]) then
+        call DBA.RequireChangeable(old);
     end if;
     return new;
 end $$;
 
+-- After the row is completed.
 create or replace trigger Final before update on DBA.INTransHdr
-for each row when (old.Posted = 1) execute function DBA.KeepPosted();
+for each row when (old.Posted = 1 or old.Approved = 1 or old.Void_ = 1) execute function DBA.KeepClosedMovement();
 
 -- A movement's number is tested when the header is first written with it. The provisional one, ":" and the key, is
 -- its own.

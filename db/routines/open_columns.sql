@@ -15,7 +15,7 @@ language sql immutable as $$
            end::text[]
 $$;
 
--- What stays open under a lock ("approved" or "void" for orders, "posted" for movements) for goods ("materials" or
+-- What stays open under a lock ("approved" or "void", and "posted" for movements) for goods ("materials" or
 -- "tools"): the columns that the server keeps, and those that the document's forms leave open then. The kinds differ
 -- only where a row names the goods. The names are in lower case, as the rows' keys in jsonb are.
 create or replace function DBA.ColumnsLeftOpen(table_name text, lock text, goods text) returns text[]
@@ -32,6 +32,8 @@ language sql immutable as $$
             ('INTransDtl', 'Changed_by', null, null),
             -- a tool order's fourth extra field, which its form leaves open until the approval tab closes it
             ('PSTransHdr', 'String4', null, 'tools'),
+            -- a tool movement's Other Ref. 2, which its form leaves open on an approved or void movement
+            ('INTransHdr', 'TaxInvoiceNo', null, 'tools'),
             -- a line of an approved order is written off, and its extra fields have a form of their own
             ('PSTransDtl', 'WO_', 'approved', null),
             ('PSTransDtl', 'String1', 'approved', null),

@@ -42,6 +42,11 @@ std::string posted(const std::string& number)
     return "Document " + number + " is posted and cannot be changed.";
 }
 
+std::string approvedMovement(const std::string& number)
+{
+    return "Document " + number + " is approved and cannot be changed.";
+}
+
 const std::string open;
 
 const std::string pto = transferOrders.approved();
@@ -53,6 +58,9 @@ const std::string voidPto = transferOrders.voided();
 const std::string mt = "MT-03-0001";
 const std::string mr = "MR-03-0001";
 const std::string mtpWithLots = "MTP-03-0004";
+const std::string mtp = "MTP-03-0001";
+const std::string ttp = "TTP-03-0001";
+const std::string voidTtp = "TTP-03-0003";
 
 // clang-format off
 const Attempt attempts[] = {
@@ -119,6 +127,16 @@ const Attempt attempts[] = {
 
     {mtpWithLots, "INTransLot", "QT", "QT + 1", posted(mtpWithLots)},
     {mtpWithLots, "INTransLot", "LotID", "LotID || '-X'", posted(mtpWithLots)},
+
+    // An approved or void movement keeps its header as its form shows it; a tool movement's Other Ref. 2 stays open
+    {mtp, "INTransHdr", "ProjectID", "'P-200'", approvedMovement(mtp)},
+    {mtp, "INTransHdr", "TaxInvoiceNo", "'T-9'", approvedMovement(mtp)},
+    {mtp, "INTransHdr", "HeaderNote", "'Rush'", approvedMovement(mtp)},
+    {mtp, "INTransHdr", "Changed_by", "'approver1'", open},
+    {ttp, "INTransHdr", "TrManualRef", "'Again'", approvedMovement(ttp)},
+    {ttp, "INTransHdr", "String2", "'B'", approvedMovement(ttp)},
+    {ttp, "INTransHdr", "TaxInvoiceNo", "'T-9'", open},
+    {voidTtp, "INTransHdr", "FooterNote", "'Again'", "Document " + voidTtp + " is void and cannot be changed."},
 };
 // clang-format on
 
@@ -166,28 +184,32 @@ TEST_F(ClosedInTheWindows, SaveWhatTheFormsLeaveOpen)
     const struct {
         const DemoKind& kind;
         std::string number;
-        std::string requestedBy; ///< typed where the form leaves the fourth extra field open
+        std::string field, column; ///< one that the form leaves open, if it has one
     } cases[] = {
-        {transferOrders, transferOrders.approved(), ""},
-        {toolTransferOrders, toolTransferOrders.approved(), "PLANNER"},
-        {toolReturnOrders, toolReturnOrders.approved(), "PLANNER"},
-        {materialTransfers, mt, ""},
-        {materialReturns, mr, ""},
+        {transferOrders, transferOrders.approved(), "", "String4"},
+        {toolTransferOrders, toolTransferOrders.approved(), "Requested By", "String4"},
+        {toolReturnOrders, toolReturnOrders.approved(), "Requested By", "String4"},
+        {materialTransfers, mt, "", "TaxInvoiceNo"},
+        {materialReturns, mr, "", "TaxInvoiceNo"},
+        {toolTransfers, ttp, "Other Ref. 2", "TaxInvoiceNo"},
     };
-    for (const auto& [kind, number, requestedBy] : cases) {
+    for (const auto& [kind, number, field, column] : cases) {
         SCOPED_TRACE(number);
         execute("update " + kind.headers() + " set Changed_by = 'approver1' where TrNo = $1", {number});
+        const std::string typed = field.empty() ? "" : "TYPED";
+        const std::string typedBefore =
+            ask("select " + column + " from " + kind.headers() + " where TrNo = $1", {number}).asText();
         Desk form = formOf(clerk, kind, number);
-        if (!requestedBy.empty())
-            form.type("Requested By", requestedBy);
+        if (!field.empty())
+            form.type(field, typed);
         form.press("OK"); // a message box would fail the test
         const std::string stamps =
             "(select string_agg(distinct l.Changed_by, ',') from " + kind.lines() + " l where l.Sys = h.Sys)";
-        EXPECT_EQ(ask("select concat(h.Changed_by, '/', h.String4, '/', " + stamps + ") from " + kind.headers() +
+        EXPECT_EQ(ask("select concat(h.Changed_by, '/', h." + column + ", '/', " + stamps + ") from " + kind.headers() +
                           " h where TrNo = $1",
                       {number})
                       .asText(),
-                  "clerk/" + requestedBy + "/clerk");
+                  "clerk/" + (field.empty() ? typedBefore : typed) + "/clerk");
     }
 }
 
