@@ -169,6 +169,34 @@ TEST_F(ServerRights, TheConnectionThatMadeADocumentMayStillChangeItsNumber)
     EXPECT_EQ(ask("select TrNo from DBA.PSTransHdr where Sys = " + sys), "MINE-3");
 }
 
+// What the windows alone hold, as the READMEs say: each of these goes through at a SQL prompt.
+TEST_F(ServerRights, LeaveToTheWindowsWhatTheReadmeSaysTheyAloneHold)
+{
+    execute("call DBA.RevokeRights('clerk', 'FTransferOrder', 'TrDate')");
+    const std::string lineOutsideThePlan = "insert into DBA.PSTransDtl (SiteID, Sys, LineNo, ItemID, QT, Qty, OrderNo) "
+                                           "select SiteID, Sys, 9, 'MOTOR', 1, 1, 'MO-1001' from DBA.PSTransHdr" +
+                                           of("PTO-03-0003");
+    const struct {
+        std::string login, statement, before;
+    } passing[] = {
+        {"clerk", "insert into DBA.PSTransHdr (SiteID, TrType) values ('PLANT1', 'PTOZ')"}, // a type of another's
+        {"clerk", "insert into DBA.PSTransHdr (SiteID) values ('PLANT2')"},                 // a site not his
+        {"clerk", "update DBA.PSTransHdr set EntityID = 'TRD'" + of("PTO-03-0003")},        // an entity not his
+        {"clerk", "update DBA.PSTransHdr set TrDate = TrDate - 1" + of("PTO-03-0003")},     // a field's right
+        {"clerk", lineOutsideThePlan},
+        {"approver2", "update DBA.PSTransHdrApproval set Approved = 1" + of("PTOS-03-0001") + // out of sequence
+                          " and ApproverID = 'approver2'"},
+        {"clerk", "update DBA.PSTransHdr set TrManualRef = 'Late'" + of("PTO-03-0003"), // in a closed period
+         "update DBA.QZPeriod set PeriodStatus = 2 where PeriodID = 3"},
+    };
+    for (const auto& [login, statement, before] : passing) {
+        if (!before.empty())
+            execute(before);
+        Prompt user(database.as(login));
+        EXPECT_EQ(user.run("with done as (" + statement + " returning 1) select count(*) from done"), "1") << statement;
+    }
+}
+
 using TheWindows = WindowTest;
 
 // The server is the second lock: what it refuses, the windows have not even offered.
