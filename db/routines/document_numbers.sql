@@ -17,6 +17,18 @@ begin
     end if;
 end $$;
 
+-- A document always has a number of its own: the provisional one, ":" and its key, or one that no other document of
+-- any kind has. An order's movements know it by nothing else, and two slips must not print with one number.
+create or replace function DBA.CheckNumber() returns trigger language plpgsql as $$
+begin
+    if new.TrNo = '' or new.TrNo like ':%' then
+        new.TrNo := ':' || new.Sys;
+    elsif tg_op = 'INSERT' or new.TrNo <> old.TrNo then
+        call DBA.RequireFreeNumber(new.TrNo);
+    end if;
+    return new;
+end $$;
+
 -- The counter's row stays locked until the caller's transaction ends, so no number is drawn twice.
 create or replace function DBA.DrawNumber(type_code text, period integer) returns text language plpgsql as $$
 declare

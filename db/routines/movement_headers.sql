@@ -83,19 +83,9 @@ end $$;
 create or replace trigger Final before update on DBA.INTransHdr
 for each row when (old.Posted = 1 or old.Approved = 1 or old.Void_ = 1) execute function DBA.KeepClosedMovement();
 
--- A movement's number is tested when the header is first written with it. The provisional one, ":" and the key, is
--- its own.
-create or replace function DBA.CheckMovementNumber() returns trigger language plpgsql as $$
-begin
-    if new.TransCode = 20 and new.TrNo not like ':%' and (tg_op = 'INSERT' or new.TrNo <> old.TrNo) then
-        call DBA.RequireFreeNumber(new.TrNo);
-    end if;
-    return new;
-end $$;
-
--- After the row is completed, which gives an empty number the provisional one.
+-- Only our own movements: other modules keep their numbers as they will.
 create or replace trigger Number before insert or update of TrNo on DBA.INTransHdr
-for each row execute function DBA.CheckMovementNumber();
+for each row when (new.TransCode = 20) execute function DBA.CheckNumber();
 
 create or replace function DBA.GuardMovement() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$

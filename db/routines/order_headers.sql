@@ -8,20 +8,9 @@ begin
     end if;
 end $$;
 
--- An order always has a number of its own, because its movements know it by nothing else, and no other document
--- has it.
-create or replace function DBA.CheckOrderNumber() returns trigger language plpgsql as $$
-begin
-    if new.TrNo = '' or new.TrNo like ':%' then
-        new.TrNo := ':' || new.Sys;
-    elsif tg_op = 'INSERT' or new.TrNo <> old.TrNo then
-        call DBA.RequireFreeNumber(new.TrNo);
-    end if;
-    return new;
-end $$;
-
 create or replace trigger CheckNumber before insert or update of TrNo on DBA.PSTransHdr
-for each row execute function DBA.CheckOrderNumber();
+for each row execute function DBA.CheckNumber();
+drop function if exists DBA.CheckOrderNumber();
 
 -- What its forms leave open on an order that its approval or its void has closed.
 create or replace function DBA.OrderColumnsLeftOpen(table_name text, header DBA.PSTransHdr) returns text[]

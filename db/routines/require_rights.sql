@@ -149,16 +149,24 @@ language sql immutable as $$
                  before - '{changed_by,void_}'::text[] <> after - '{changed_by,void_}'::text[] as changes) changed
 $$;
 
--- The headers of a statement: their list, and each as it was and as it is, as json.
-create or replace procedure DBA.RequireHeaderRights(versions jsonb) language plpgsql as $$
+-- The headers that a statement wrote, as they were and as they are: their list, and each in both versions.
+create or replace procedure DBA.RequireHeaderRights(header_table text, removed jsonb, added jsonb)
+language plpgsql as $$
 declare
+    versions jsonb;
     asked jsonb;
 begin
+    versions := (select jsonb_agg(jsonb_build_object('list', DBA.ListOfHeader(header_table, coalesce(o.h, n.h)),
+                                                     'before', o.h, 'after', n.h))
+                 from jsonb_array_elements(coalesce(removed, '[]')) o (h)
+                 full join jsonb_array_elements(coalesce(added, '[]')) n (h)
+                     on (o.h->>'siteid', o.h->>'sys') = (n.h->>'siteid', n.h->>'sys'));
     asked := (select jsonb_agg(a)
               from (select distinct v->>'list' as ProcedureName, r.Rights
                     from jsonb_array_elements(coalesce(versions, '[]')) v
                     cross join DBA.HeaderRights(nullif(v->'before', 'null'), nullif(v->'after', 'null')) r (Rights)) a);
     call DBA.RequireAll(asked);
+    call DBA.RequireRenumberingOf(versions);
 end $$;
 
 -- The rights that an action on a part of a document asks for, in the document's list, its header form or its line
@@ -239,67 +247,35 @@ create or replace function DBA.ListOfHeader(header_table text, header jsonb) ret
            end
 $$;
 
-create or replace function DBA.AllowHeaders() returns trigger language plpgsql as $$
-declare
-    asked jsonb;
-begin
-    if DBA.IsOwner(current_user) then
-        return null;
-    elsif tg_op = 'INSERT' then
-        asked := (select jsonb_agg(jsonb_build_object('list', DBA.ListOfHeader(tg_table_name, to_jsonb(n)),
-                                                      'after', to_jsonb(n)))
-                  from new_rows n);
-        call DBA.RequireHeaderRights(asked);
-    elsif tg_op = 'UPDATE' then
-        asked := (select jsonb_agg(jsonb_build_object('list', DBA.ListOfHeader(tg_table_name, to_jsonb(o)),
-                                                      'before', to_jsonb(o), 'after', to_jsonb(n)))
-                  from old_rows o join new_rows n using (SiteID, Sys));
-        call DBA.RequireHeaderRights(asked);
-        call DBA.RequireRenumberingOf(asked);
-    else
-        asked := (select jsonb_agg(jsonb_build_object('list', DBA.ListOfHeader(tg_table_name, to_jsonb(o)),
-                                                      'before', to_jsonb(o)))
-                  from old_rows o);
-        call DBA.RequireHeaderRights(asked);
-    end if;
-    return null;
-end $$;
+-- Lines, lots, remarks and signatures
 
--- Lines, lots and remarks
-
--- Only an update of lines tells apart what it did to each, and it pairs their versions by sorting, which suits a
--- statement of many lines as well as one of a single line.
-create or replace function DBA.AllowLines() returns trigger language plpgsql as $$
+-- What a statement did to each line: an update tells apart a change, a write-off and a stamp. The versions of a line
+-- are paired by its key.
+create or replace procedure DBA.RequireLineRights(line_table text, operation text, removed jsonb, added jsonb)
+language plpgsql as $$
 declare
-    asked jsonb;
+    touched jsonb;
 begin
-    if DBA.IsOwner(current_user) then
-        return null;
-    elsif tg_op = 'UPDATE' then
-        asked := (select jsonb_agg(DBA.Touching(DBA.SectionOf(tg_table_name), SiteID, Sys, Action))
-                  from (select distinct SiteID, Sys,
-                               DBA.LineAction(min(Substance) filter (where Version = 1),
-                                              min(Substance) filter (where Version = 2),
-                                              min(WriteOff) filter (where Version = 1),
-                                              min(WriteOff) filter (where Version = 2)) as Action
-                        from (select o.SiteID, o.Sys, o.LineNo, 1 as Version, to_jsonb(o)->>'wo_' as WriteOff,
-                                     DBA.LineSubstance(to_jsonb(o)) as Substance
-                              from old_rows o
-                              union all
-                              select n.SiteID, n.Sys, n.LineNo, 2, to_jsonb(n)->>'wo_', DBA.LineSubstance(to_jsonb(n))
-                              from new_rows n) versions
-                        group by SiteID, Sys, LineNo) actions);
-        call DBA.RequirePartRights('line', asked);
-    elsif tg_op = 'INSERT' then
-        asked := (select jsonb_agg(DBA.Touching(DBA.SectionOf(tg_table_name), SiteID, Sys, 'insert'))
-                  from (select distinct SiteID, Sys from new_rows) d);
-        call DBA.RequirePartRights('line', asked);
-    else
-        asked := (select jsonb_agg(DBA.Touching(DBA.SectionOf(tg_table_name), SiteID, Sys, 'delete'))
-                  from (select distinct SiteID, Sys from old_rows) d);
-        call DBA.RequirePartRights('line', asked);
-    end if;
-    return null;
+    touched := (
+        select jsonb_agg(distinct DBA.Touching(DBA.SectionOf(line_table), SiteID, Sys, Action))
+        from (select SiteID, Sys,
+                     case operation
+                     when 'INSERT' then 'insert'
+                     when 'DELETE' then 'delete'
+                     else DBA.LineAction(min(Substance) filter (where Version = 1),
+                                         min(Substance) filter (where Version = 2),
+                                         min(WriteOff) filter (where Version = 1),
+                                         min(WriteOff) filter (where Version = 2))
+                     end as Action
+              from (select Version, l->>'siteid' as SiteID, (l->>'sys')::integer as Sys, l->>'lineno' as LineNo,
+                           l->>'wo_' as WriteOff, DBA.LineSubstance(l) as Substance
+                    from (select 1, was.l from jsonb_array_elements(coalesce(removed, '[]')) was (l)
+                          union all
+                          select 2, became.l from jsonb_array_elements(coalesce(added, '[]')) became (l)
+                         ) versions (Version, l)
+                   ) lines
+              group by SiteID, Sys, LineNo) actions);
+    call DBA.RequirePartRights('line', touched);
 end $$;
 
 -- Lots and remarks: what the statement did, it did to each. A line's remark goes unasked with a line that was never
@@ -319,34 +295,55 @@ language sql stable as $$
                 else DBA.ActionOf(operation) end
 $$;
 
-create or replace function DBA.AllowParts() returns trigger language plpgsql as $$
+create or replace procedure DBA.RequirePartsRights(part_table text, operation text, parts jsonb)
+language plpgsql as $$
 declare
-    asked jsonb;
+    touched jsonb;
+begin
+    touched := (
+        select jsonb_agg(distinct DBA.Touching(coalesce(r->>'app', 'IN'), r->>'siteid', (r->>'sys')::integer,
+                                               DBA.PartAction(part_table, operation, r)))
+        from jsonb_array_elements(coalesce(parts, '[]')) r);
+    call DBA.RequirePartRights(DBA.PartOf(part_table), touched);
+end $$;
+
+-- Approver rows are only ever updated by users: signed and unsigned.
+create or replace procedure DBA.RequireSignatureRights(signatures jsonb) language plpgsql as $$
+declare
+    touched jsonb;
+begin
+    touched := (
+        select jsonb_agg(distinct DBA.Touching(r->>'section', r->>'siteid', (r->>'sys')::integer, 'change'))
+        from jsonb_array_elements(coalesce(signatures, '[]')) r);
+    call DBA.RequirePartRights('signature', touched);
+end $$;
+
+-- The one trigger of every guarded table, once for each statement, with what the rows are as its argument. A
+-- statement has only the transition tables of its operation, so each is read on its own.
+create or replace function DBA.Allowed() returns trigger language plpgsql as $$
+declare
+    removed jsonb;
+    added jsonb;
 begin
     if DBA.IsOwner(current_user) then
         return null;
-    elsif tg_op = 'DELETE' then
-        asked := (select jsonb_agg(distinct DBA.Touching(coalesce(to_jsonb(r)->>'app', 'IN'), SiteID, Sys,
-                                                         DBA.PartAction(tg_table_name, tg_op, to_jsonb(r))))
-                  from old_rows r);
+    end if;
+    if tg_op <> 'INSERT' then
+        removed := (select jsonb_agg(to_jsonb(r)) from old_rows r);
+    end if;
+    if tg_op <> 'DELETE' then
+        added := (select jsonb_agg(to_jsonb(r)) from new_rows r);
+    end if;
+    case tg_argv[0]
+    when 'headers' then
+        call DBA.RequireHeaderRights(tg_table_name, removed, added);
+    when 'lines' then
+        call DBA.RequireLineRights(tg_table_name, tg_op, removed, added);
+    when 'parts' then
+        call DBA.RequirePartsRights(tg_table_name, tg_op, coalesce(added, removed));
     else
-        asked := (select jsonb_agg(distinct DBA.Touching(coalesce(to_jsonb(r)->>'app', 'IN'), SiteID, Sys,
-                                                         DBA.PartAction(tg_table_name, tg_op, to_jsonb(r))))
-                  from new_rows r);
-    end if;
-    call DBA.RequirePartRights(DBA.PartOf(tg_table_name), asked);
-    return null;
-end $$;
-
-create or replace function DBA.AllowSignatures() returns trigger language plpgsql as $$
-declare
-    asked jsonb;
-begin
-    if not DBA.IsOwner(current_user) then
-        asked := (select jsonb_agg(DBA.Touching(Section, SiteID, Sys, 'change'))
-                  from (select distinct Section, SiteID, Sys from new_rows) d);
-        call DBA.RequirePartRights('signature', asked);
-    end if;
+        call DBA.RequireSignatureRights(added);
+    end case;
     return null;
 end $$;
 
@@ -356,20 +353,19 @@ declare
     guarded record;
 begin
     for guarded in
-        select * from (values ('PSTransHdr', 'AllowHeaders'), ('INTransHdr', 'AllowHeaders'),
-                              ('MF_ToolsRefurbishHdr', 'AllowHeaders'), ('PSTransDtl', 'AllowLines'),
-                              ('INTransDtl', 'AllowLines'), ('MF_ToolsRefurbishDtl', 'AllowLines'),
-                              ('INTransLot', 'AllowParts'), ('QZAdditionalRemarks', 'AllowParts'),
-                              ('QZAdditionalRemarksDetail', 'AllowParts')) t (TableName, FunctionName)
+        select * from (values ('PSTransHdr', 'headers'), ('INTransHdr', 'headers'), ('MF_ToolsRefurbishHdr', 'headers'),
+                              ('PSTransDtl', 'lines'), ('INTransDtl', 'lines'), ('MF_ToolsRefurbishDtl', 'lines'),
+                              ('INTransLot', 'parts'), ('QZAdditionalRemarks', 'parts'),
+                              ('QZAdditionalRemarksDetail', 'parts')) t (TableName, RowsAre)
     loop
         execute format('create or replace trigger Allowed after insert on DBA.%s referencing new table as new_rows '
-                       'for each statement execute function DBA.%s()', guarded.TableName, guarded.FunctionName);
+                       'for each statement execute function DBA.Allowed(%L)', guarded.TableName, guarded.RowsAre);
         execute format('create or replace trigger AllowedChange after update on DBA.%s '
                        'referencing old table as old_rows new table as new_rows '
-                       'for each statement execute function DBA.%s()', guarded.TableName, guarded.FunctionName);
+                       'for each statement execute function DBA.Allowed(%L)', guarded.TableName, guarded.RowsAre);
         execute format('create or replace trigger AllowedDelete after delete on DBA.%s '
-                       'referencing old table as old_rows for each statement execute function DBA.%s()',
-                       guarded.TableName, guarded.FunctionName);
+                       'referencing old table as old_rows for each statement execute function DBA.Allowed(%L)',
+                       guarded.TableName, guarded.RowsAre);
     end loop;
 end $$;
 
@@ -379,6 +375,6 @@ create or replace trigger Made before insert on DBA.MF_ToolsRefurbishHdr
 for each row execute function DBA.RememberMaker();
 
 create or replace trigger Allowed after update on DBA.PSTransHdrApproval
-referencing old table as old_rows new table as new_rows for each statement execute function DBA.AllowSignatures();
+referencing old table as old_rows new table as new_rows for each statement execute function DBA.Allowed('signatures');
 create or replace trigger Allowed after update on DBA.INTransHdrApproval
-referencing old table as old_rows new table as new_rows for each statement execute function DBA.AllowSignatures();
+referencing old table as old_rows new table as new_rows for each statement execute function DBA.Allowed('signatures');
