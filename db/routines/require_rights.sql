@@ -149,18 +149,20 @@ language sql immutable as $$
                  before - '{changed_by,void_}'::text[] <> after - '{changed_by,void_}'::text[] as changes) changed
 $$;
 
--- The headers that a statement wrote, as they were and as they are: their list, and each in both versions.
+-- The headers that a statement wrote, as they were and as they are: their list, and each in both versions. A header
+-- that changes its kind leaves one list for another: it is deleted from the first and inserted into the second.
 create or replace procedure DBA.RequireHeaderRights(header_table text, removed jsonb, added jsonb)
 language plpgsql as $$
 declare
     versions jsonb;
     asked jsonb;
 begin
-    versions := (select jsonb_agg(jsonb_build_object('list', DBA.ListOfHeader(header_table, coalesce(o.h, n.h)),
-                                                     'before', o.h, 'after', n.h))
-                 from jsonb_array_elements(coalesce(removed, '[]')) o (h)
-                 full join jsonb_array_elements(coalesce(added, '[]')) n (h)
-                     on (o.h->>'siteid', o.h->>'sys') = (n.h->>'siteid', n.h->>'sys'));
+    versions := (select jsonb_agg(jsonb_build_object('list', coalesce(o.List, n.List), 'before', o.h, 'after', n.h))
+                 from (select h, DBA.ListOfHeader(header_table, h) as List
+                       from jsonb_array_elements(coalesce(removed, '[]')) o (h)) o
+                 full join (select h, DBA.ListOfHeader(header_table, h) as List
+                            from jsonb_array_elements(coalesce(added, '[]')) n (h)) n
+                     on (o.h->>'siteid', o.h->>'sys', o.List) = (n.h->>'siteid', n.h->>'sys', n.List));
     asked := (select jsonb_agg(a)
               from (select distinct v->>'list' as ProcedureName, r.Rights
                     from jsonb_array_elements(coalesce(versions, '[]')) v
@@ -174,7 +176,9 @@ end $$;
 -- it goes in that form, or else with its header, which some kinds delete line by line. Lots are entered in the line
 -- form, which the header form opens to insert or to change a line. A document's remarks are kept in its header form,
 -- a line's in its line form, and a line that was never stored takes its remarks along under the right to insert it.
--- Signatures are given in the list, and in the header form of a document that is being inserted or changed.
+-- The windows of movements keep no remarks: those of a movement and its lines are a change of the movement, asked as
+-- its list asks a change of its header. Signatures are given in the list, and in the header form of a document that
+-- is being inserted or changed.
 create or replace view DBA.vActionRights (Part, Action, Asked, Rights, OrAsked, OrRights) as
 values ('line', 'insert', 'form', 'Insert', null, null),
        ('line', 'change', 'form', 'Insert|Change', null, null),
@@ -191,6 +195,10 @@ values ('line', 'insert', 'form', 'Insert', null, null),
        ('line remark', 'change', 'line form', 'Change Remarks', null, null),
        ('line remark', 'delete', 'line form', 'Delete Remarks', null, null),
        ('line remark', 'discard', 'form', 'Insert', null, null),
+       ('remark', 'on a provisional movement', 'list', 'Insert|Change', null, null),
+       ('remark', 'on a movement', 'list', 'Change', null, null),
+       ('line remark', 'on a provisional movement', 'list', 'Insert|Change', null, null),
+       ('line remark', 'on a movement', 'list', 'Change', null, null),
        ('signature', 'change', 'list', 'Approve|Insert|Change', null, null);
 
 
@@ -250,8 +258,8 @@ $$;
 -- Lines, lots, remarks and signatures
 
 -- What a statement did to each line: an update tells apart a change, a write-off and a stamp. The versions of a line
--- are paired by its key.
-create or replace procedure DBA.RequireLineRights(line_table text, operation text, removed jsonb, added jsonb)
+-- are paired by its key, so a line that an update renumbers is deleted under its old number and inserted under its new.
+create or replace procedure DBA.RequireLineRights(line_table text, removed jsonb, added jsonb)
 language plpgsql as $$
 declare
     touched jsonb;
@@ -259,13 +267,12 @@ begin
     touched := (
         select jsonb_agg(distinct DBA.Touching(DBA.SectionOf(line_table), SiteID, Sys, Action))
         from (select SiteID, Sys,
-                     case operation
-                     when 'INSERT' then 'insert'
-                     when 'DELETE' then 'delete'
-                     else DBA.LineAction(min(Substance) filter (where Version = 1),
-                                         min(Substance) filter (where Version = 2),
-                                         min(WriteOff) filter (where Version = 1),
-                                         min(WriteOff) filter (where Version = 2))
+                     case when bool_and(Version = 2) then 'insert'
+                          when bool_and(Version = 1) then 'delete'
+                          else DBA.LineAction(min(Substance) filter (where Version = 1),
+                                              min(Substance) filter (where Version = 2),
+                                              min(WriteOff) filter (where Version = 1),
+                                              min(WriteOff) filter (where Version = 2))
                      end as Action
               from (select Version, l->>'siteid' as SiteID, (l->>'sys')::integer as Sys, l->>'lineno' as LineNo,
                            l->>'wo_' as WriteOff, DBA.LineSubstance(l) as Substance
@@ -278,34 +285,57 @@ begin
     call DBA.RequirePartRights('line', touched);
 end $$;
 
--- Lots and remarks: what the statement did, it did to each. A line's remark goes unasked with a line that was never
--- stored, under the right to insert that line.
+-- Lots and remarks, by what they belong to: a document, or a line of it for a line's remark. An update that takes
+-- rows from one and gives them to another is asked as a delete from the first and an insert into the second.
 create or replace function DBA.PartOf(part_table text) returns text language sql immutable as $$
     select case part_table when 'intranslot' then 'lot' when 'qzadditionalremarks' then 'remark' else 'line remark' end
 $$;
 
-create or replace function DBA.PartAction(part_table text, operation text, part jsonb) returns text
+-- A line's remark goes unasked with a line that was never stored, under the right to insert that line. A remark of a
+-- movement is a change of the movement.
+create or replace function DBA.ActionOnOwner(of_part text, action text, owner jsonb) returns text
 language sql stable as $$
-    select case when part_table = 'qzadditionalremarksdetail' and operation = 'DELETE'
+    select case when of_part = 'lot' then action
+                when owner->>'section' = 'IN' then
+                    case when exists (select from DBA.INTransHdr h
+                                      where (h.SiteID, h.Sys) = (owner->>'siteid', (owner->>'sys')::integer)
+                                        and (h.TrNo = '' or h.TrNo like ':%'))
+                         then 'on a provisional movement' else 'on a movement' end
+                when of_part = 'line remark' and action = 'delete'
                      and not exists (select from DBA.vDocumentLines l
                                      where (l.Section, l.SiteID, l.Sys, l.LineNo)
-                                           = (part->>'app', part->>'siteid', (part->>'sys')::integer,
-                                              (part->>'lineno')::integer))
+                                           = (owner->>'section', owner->>'siteid', (owner->>'sys')::integer,
+                                              (owner->>'lineno')::integer))
                 then 'discard'
-                else DBA.ActionOf(operation) end
+                else action end
 $$;
 
-create or replace procedure DBA.RequirePartsRights(part_table text, operation text, parts jsonb)
+create or replace procedure DBA.RequirePartsRights(part_table text, removed jsonb, added jsonb)
 language plpgsql as $$
 declare
+    of_part constant text := DBA.PartOf(part_table);
     touched jsonb;
 begin
     touched := (
-        select jsonb_agg(distinct DBA.Touching(coalesce(r->>'app', 'IN'), r->>'siteid', (r->>'sys')::integer,
-                                               DBA.PartAction(part_table, operation, r)))
-        from jsonb_array_elements(coalesce(parts, '[]')) r);
-    call DBA.RequirePartRights(DBA.PartOf(part_table), touched);
+        select jsonb_agg(distinct DBA.Touching(o.Owner->>'section', o.Owner->>'siteid', (o.Owner->>'sys')::integer,
+                                               DBA.ActionOnOwner(of_part, a.Action, o.Owner)))
+        from (select jsonb_build_object('section', coalesce(r->>'app', 'IN'), 'siteid', r->>'siteid',
+                                        'sys', r->>'sys', 'lineno', case when of_part = 'line remark' then r->>'lineno' end)
+                         as Owner,
+                     count(*) filter (where Side < 0) as Had, count(*) filter (where Side > 0) as Has
+              from (select -1, r from jsonb_array_elements(coalesce(removed, '[]')) r
+                    union all
+                    select 1, r from jsonb_array_elements(coalesce(added, '[]')) r) versions (Side, r)
+              group by 1) o
+        cross join lateral (select 'change' where o.Had > 0 and o.Has > 0
+                            union all select 'delete' where o.Had > o.Has
+                            union all select 'insert' where o.Has > o.Had) a (Action));
+    call DBA.RequirePartRights(of_part, touched);
 end $$;
+
+drop function if exists DBA.PartAction(text, text, jsonb);
+drop procedure if exists DBA.RequirePartsRights(text, text, jsonb);
+drop procedure if exists DBA.RequireLineRights(text, text, jsonb, jsonb);
 
 -- Approver rows are only ever updated by users: signed and unsigned.
 create or replace procedure DBA.RequireSignatureRights(signatures jsonb) language plpgsql as $$
@@ -338,9 +368,9 @@ begin
     when 'headers' then
         call DBA.RequireHeaderRights(tg_table_name, removed, added);
     when 'lines' then
-        call DBA.RequireLineRights(tg_table_name, tg_op, removed, added);
+        call DBA.RequireLineRights(tg_table_name, removed, added);
     when 'parts' then
-        call DBA.RequirePartsRights(tg_table_name, tg_op, coalesce(added, removed));
+        call DBA.RequirePartsRights(tg_table_name, removed, added);
     else
         call DBA.RequireSignatureRights(added);
     end case;

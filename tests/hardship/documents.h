@@ -9,6 +9,8 @@ inline constexpr const char* fingerprintOfDocuments = R"(
           select r::text from DBA.INTransHdr r union all select r::text from DBA.INTransDtl r union all
           select r::text from DBA.INTransLot r union all select r::text from DBA.ApproverRow r union all
           select r::text from DBA.MF_ToolsRefurbishHdr r union all select r::text from DBA.MF_ToolsRefurbishDtl r
+          union all select r::text from DBA.QZAdditionalRemarks r
+          union all select r::text from DBA.QZAdditionalRemarksDetail r
          ) every_row (r))";
 
 } // namespace qarvo

@@ -22,7 +22,7 @@ std::string keyOf(const std::string& number)
 
 struct Attempt {
     std::string login;   ///< "viewer", or "clerk" with one right revoked
-    std::string revoked; ///< "window:rights"
+    std::string revoked; ///< "window:rights", or several separated by ";"
     std::string statement;
     std::string aimedAt; ///< a query of the value that the statement would change
     std::string refusal;
@@ -117,6 +117,21 @@ const Attempt attempts[] = {
      refurbishingHeader + of("RF-03-0002"), "\"Print\" or \"Reprint\" in TToolsRefurbishing"},
     {"clerk", "CreateTrfOrd:Access", batch, orderCount, "\"Access\" in CreateTrfOrd"},
 
+    // A remark that leaves its document is taken from it
+    {"clerk", "FTransferOrder:Change Remarks|Delete Remarks",
+     "update DBA.QZAdditionalRemarks set App = 'IN' where App = 'PS' and Sys = " + keyOf("PTO-03-0002"),
+     "select count(*) from DBA.QZAdditionalRemarks where App = 'PS'", "MT-03-0001 is posted"}, // of the same Sys
+    {"clerk", "FTransferOrderDtl:Delete Remarks",
+     "update DBA.QZAdditionalRemarksDetail set LineNo = 2 where App = 'PS' and Sys = " + keyOf("PTO-03-0002"),
+     "select string_agg(LineNo::text, ' ') from DBA.QZAdditionalRemarksDetail where App = 'PS'",
+     "\"Delete Remarks\" in FTransferOrderDtl"},
+
+    {"clerk", "TTransferOrderTools:Insert", "update DBA.PSTransHdr set InvDiscChanged = 1" + of("PTO-03-0003"),
+     "select InvDiscChanged from DBA.PSTransHdr" + of("PTO-03-0003"), "\"Insert\" in TTransferOrderTools"},
+    {"clerk", "FTransferOrder:Delete;TTransferOrder:Delete",
+     "update DBA.PSTransDtl set LineNo = 9" + of("PTO-03-0003") + " and LineNo = 1",
+     linesOf("PSTransDtl", "PTO-03-0003"), "\"Delete\" in FTransferOrder"},
+
     // What no right of the clerk's allows
     {"clerk", "", callOn("PTO-03-0003", "Renumber('PS', 'PLANT1', document, 'MINE-1')"),
      orderHeader + of("PTO-03-0003"), "group CHANGENO without the right \"Restrict ChangeNo\" in TTransferOrder"},
@@ -133,10 +148,15 @@ const Attempt attempts[] = {
 
 class ServerRights : public ServerTest {
 protected:
+    /// "window:rights", or several separated by ";".
     void revoke(const std::string& revoked)
     {
-        const auto colon = revoked.find(':');
-        execute("call DBA.RevokeRights('clerk', $1, $2)", {revoked.substr(0, colon), revoked.substr(colon + 1)});
+        const auto end = revoked.find(';');
+        const std::string one = revoked.substr(0, end);
+        const auto colon = one.find(':');
+        execute("call DBA.RevokeRights('clerk', $1, $2)", {one.substr(0, colon), one.substr(colon + 1)});
+        if (end != std::string::npos)
+            revoke(revoked.substr(end + 1));
     }
 };
 
@@ -153,6 +173,60 @@ TEST_F(ServerRights, AreAskedOfEveryUserAsTheWindowsAskThem)
         EXPECT_EQ(ask(fingerprintOfDocuments), documents);
         execute("call DBA.GrantRights('clerk', '*', '*')");
     }
+}
+
+// The windows of movements keep no remarks, so a remark of a movement or of its lines is a change of the movement:
+// asked as its list asks that, and refused once it is posted or void.
+TEST_F(ServerRights, AskForAMovementsRemarksWhatTheyAskForTheMovement)
+{
+    const std::string remarks = "select md5(string_agg(r::text, ' ' order by r::text)) from "
+                                "(select r::text from DBA.QZAdditionalRemarks r union all "
+                                "select r::text from DBA.QZAdditionalRemarksDetail r) r";
+    const std::string posted = ask("select " + keyOf("MT-03-0001")).asText(),
+                      approved = ask("select " + keyOf("TTP-03-0001")).asText(),
+                      voided = ask("select " + keyOf("TTP-03-0003")).asText();
+    execute("call DBA.MF_UnPosting('PLANT1', " + posted + ", 'IN')");
+    for (const std::string& movement : {posted, approved}) {
+        execute("insert into DBA.QZAdditionalRemarks values ('PLANT1', " + movement + ", 'IN', 1, 'Kept')");
+        execute("insert into DBA.QZAdditionalRemarksDetail values ('PLANT1', " + movement + ", 1, 'IN', 1, 'Kept')");
+    }
+    execute("call DBA.IN_Post('PLANT1', " + posted + ")");
+
+    const struct {
+        std::string revoked, statement, refusal;
+    } attempts[] = {
+        {"", "insert into DBA.QZAdditionalRemarks values ('PLANT1', " + posted + ", 'IN', 2, 'x')",
+         "Document MT-03-0001 is posted and cannot be changed."},
+        {"", "update DBA.QZAdditionalRemarks set Remarks = 'x' where App = 'IN' and Sys = " + posted, "is posted"},
+        {"", "delete from DBA.QZAdditionalRemarksDetail where App = 'IN' and Sys = " + posted, "is posted"},
+        {"", "insert into DBA.QZAdditionalRemarksDetail values ('PLANT1', " + voided + ", 1, 'IN', 1, 'x')",
+         "Document TTP-03-0003 is void and cannot be changed."},
+        {"TTransferTools:Change",
+         "insert into DBA.QZAdditionalRemarks values ('PLANT1', " + approved + ", 'IN', 2, 'x')",
+         "\"Change\" in TTransferTools"},
+        {"TTransferTools:Change",
+         "update DBA.QZAdditionalRemarksDetail set Remarks = 'x' where App = 'IN' and Sys = " + approved,
+         "\"Change\" in TTransferTools"},
+        {"TTransferTools:Change", "delete from DBA.QZAdditionalRemarks where App = 'IN' and Sys = " + approved,
+         "\"Change\" in TTransferTools"},
+    };
+    for (const auto& [revoked, statement, refusal] : attempts) {
+        SCOPED_TRACE(statement);
+        if (!revoked.empty())
+            revoke(revoked);
+        const Value before = ask(remarks);
+        EXPECT_THAT(Prompt(database.as("clerk")).refusal(statement), HasSubstr(refusal));
+        EXPECT_EQ(ask(remarks), before);
+        execute("call DBA.GrantRights('clerk', '*', '*')");
+    }
+
+    // One that may change the movement changes its remarks while it is open.
+    Prompt(database.as("clerk"))
+        .run("with done as (update DBA.QZAdditionalRemarksDetail set Remarks = 'Changed' "
+             "where App = 'IN' and Sys = " +
+             approved + " returning 1) select count(*) from done");
+    EXPECT_EQ(table("select Remarks from DBA.QZAdditionalRemarksDetail where App = 'IN' and Sys = " + approved),
+              "Changed");
 }
 
 // While it is being made, a document may still take another number: the forms draw one in place of one that was typed.
