@@ -122,7 +122,12 @@ const Trick tricks[] = {
     {"set transaction isolation level serializable; update DBA.PSTransHdrApproval set Approved = 0" + of("PTO-03-0001"),
      "read committed"},
 
-    // Dates that no window sends, where the server stores its own
+    // Texts and dates that no window sends: a log keeps what it can show, a signature the server's day
+    {"call DBA.QZInsert_QZExceptionLog(0, repeat('x', 20000000), 'IN', 'Order', 'Purchase Order')", "", "clerk",
+     "select count(*) from DBA.QZExceptionLog where length(Message) > 255"},
+    {"do $$ declare document integer := (select Sys from DBA.PSTransHdr where TrNo = 'PTO-03-0005'); begin "
+     "call DBA.MF_LoopPDOPTOException('PLANT1', document, 'clerk', repeat('x', 20000000)); end $$",
+     "", "clerk", "select count(*) from DBA.MF_QtyExceptionLog where length(Reason) > 255"},
     {"update DBA.PSTransHdrApproval set Approved = 1, ApprovedDate = '1990-01-01'" + of("PTO-03-0003"), "", "clerk",
      clientsDates},
     {"update DBA.INTransHdrApproval set Approved = 1, ApprovedDate = '2999-12-31'" + of("MRP-03-0002"), "", "clerk",
