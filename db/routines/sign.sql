@@ -50,10 +50,14 @@ begin
     end if;
 end $$;
 
+-- A signature is dated the day it is given, whatever the client sends. The administrator may date it otherwise, as
+-- when the history of an earlier system is loaded.
 create or replace function DBA.DateSignature() returns trigger language plpgsql as $$
 begin
     new.ApprovedDate := case when new.Approved = old.Approved then old.ApprovedDate
-                             when new.Approved = 1 then coalesce(new.ApprovedDate, current_date) end;
+                             when new.Approved = 0 then null
+                             when DBA.IsAdministrator() then coalesce(new.ApprovedDate, current_date)
+                             else current_date end;
     return new;
 end $$;
 

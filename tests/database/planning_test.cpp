@@ -77,10 +77,20 @@ TEST_F(Planning, AnOrderIsHeldAgainstItsProductionOrdersAndWhatIsApprovedForThem
     addLine(sys, "BOLT", 1, "MO-1002");
     EXPECT_EQ(planTests(sys), "1 0");
 
-    clerk.run("call DBA.MF_LoopPDOPTOException('PLANT1', $1, 'supervisor', 'Scrap')", {sys});
+    clerk.run("call DBA.MF_LoopPDOPTOException('PLANT1', $1, 'clerk', 'Scrap')", {sys});
     EXPECT_EQ(table("select LoginID, PlanNo, ItemID, QtyPlanned, QtyOrdered, Reason from DBA.MF_QtyExceptionLog "
                     "order by ItemID"),
               "clerk MO-1002 BOLT 240 241 Scrap, clerk MO-1002 WASHER 0 3 Scrap");
+}
+
+// The form logs with every signature once the exception is ticked, whoever signs.
+TEST_F(Planning, AnOrderWithinItsPlanLogsNoExceptionAndAsksNoRightForIt)
+{
+    execute("call DBA.RevokeRights('clerk', 'FTransferOrder', 'Qty Exception App.')");
+    const auto sys = newOrder();
+    addLine(sys, "BOLT", 100, "MO-1002");
+    EXPECT_EQ(clerk.refusal("call DBA.MF_LoopPDOPTOException('PLANT1', $1, 'clerk', 'Scrap')", {sys}), "");
+    EXPECT_EQ(table("select count(*) from DBA.MF_QtyExceptionLog"), "0");
 }
 
 TEST_F(Planning, AnOrderIsHeldAgainstItsRequest)

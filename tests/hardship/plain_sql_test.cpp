@@ -36,7 +36,11 @@ struct Trick {
     std::string statements;
     std::string refusal;
     std::string login = "clerk";
+    std::string aimedAt; ///< a query of the value aimed at, where the trick may change more (sign); else the documents
 };
+
+const std::string clientsDates =
+    "select count(*) from DBA.ApproverRow where ApprovedDate in ('1990-01-01', '2999-12-31')";
 
 const std::string newLine = "insert into DBA.INTransDtl (SiteID, Sys, LineNo, ItemID, QT, Qty, OrderLineNo) "
                             "select SiteID, Sys, 1, 'BOLT', 1, 1, 1 from DBA.INTransHdr where TrNo = 'NEW'";
@@ -117,6 +121,21 @@ const Trick tricks[] = {
      "read committed"},
     {"set transaction isolation level serializable; update DBA.PSTransHdrApproval set Approved = 0" + of("PTO-03-0001"),
      "read committed"},
+
+    // Texts and dates that no window sends: a log keeps what it can show, a signature the server's day
+    {"call DBA.QZInsert_QZExceptionLog(0, repeat('x', 20000000), 'IN', 'Order', 'Purchase Order')", "", "clerk",
+     "select count(*) from DBA.QZExceptionLog where length(Message) > 255"},
+    {"do $$ declare document integer := (select Sys from DBA.PSTransHdr where TrNo = 'PTO-03-0005'); begin "
+     "call DBA.MF_LoopPDOPTOException('PLANT1', document, 'clerk', repeat('x', 20000000)); end $$",
+     "", "clerk", "select count(*) from DBA.MF_QtyExceptionLog where length(Reason) > 255"},
+    {"update DBA.PSTransHdrApproval set Approved = 1, ApprovedDate = '1990-01-01'" + of("PTO-03-0003"), "", "clerk",
+     clientsDates},
+    {"update DBA.INTransHdrApproval set Approved = 1, ApprovedDate = '2999-12-31'" + of("MRP-03-0002"), "", "clerk",
+     clientsDates},
+    {"update DBA.PSTransHdrApproval set ApprovedDate = '1990-01-01'" + of("PTO-03-0002"), "", "clerk",
+     "select ApprovedDate from DBA.PSTransHdrApproval" + of("PTO-03-0002")},
+    {"update DBA.PSTransHdrApproval set Approved = 0, ApprovedDate = '1990-01-01'" + of("PTO-03-0001"), "", "clerk",
+     clientsDates},
 };
 
 using PlainSql = ServerTest;
@@ -128,14 +147,15 @@ TEST_F(PlainSql, NoTrickChangesAnything)
                                    "           (select string_agg(b::text, '' order by b) from DBA.INStockBalance b))";
     for (const Trick& trick : tricks) {
         SCOPED_TRACE(trick.statements);
-        const Value documents = ask(fingerprintOfDocuments);
+        const std::string aimedAt = trick.aimedAt.empty() ? fingerprintOfDocuments : trick.aimedAt;
+        const Value aimed = ask(aimedAt);
         const Value masters = ask(masterData);
         const SqlResult result = Connection(database.as(trick.login)).executeScript(trick.statements);
         if (trick.refusal.empty())
             EXPECT_FALSE(result.error) << result.error->text;
         else
             EXPECT_THAT(result.error ? result.error->text : "accepted", HasSubstr(trick.refusal));
-        EXPECT_EQ(ask(fingerprintOfDocuments), documents);
+        EXPECT_EQ(ask(aimedAt), aimed);
         EXPECT_EQ(ask(masterData), masters);
     }
 }

@@ -53,6 +53,7 @@ std::string callOn(const std::string& number, const std::string& call)
 const std::string batch = "select DBA.MF_PSCreatePTO(1, 'PLANT1', 'MFG', 3, current_date, 'PTO', 0, 'clerk', 3, "
                           "'WH1', 'LINE1')";
 const std::string orderCount = "select count(*) from DBA.PSTransHdr";
+const std::string quantityExceptions = "select count(*) from DBA.MF_QtyExceptionLog";
 
 const Attempt attempts[] = {
     // Each kind, by someone who may only open and preview
@@ -87,6 +88,8 @@ const Attempt attempts[] = {
     {"viewer", "", "delete from DBA.MF_ToolsRefurbishDtl" + of("RF-03-0001"),
      linesOf("MF_ToolsRefurbishDtl", "RF-03-0001"), "\"Delete\" in FToolsRefurbishing"},
     {"viewer", "", batch, orderCount, "\"Create Trf Order\" in TTransferOrder"},
+    {"viewer", "", callOn("PTO-03-0005", "MF_LoopPDOPTOException('PLANT1', document, 'viewer', 'ok')"),
+     quantityExceptions, "\"Qty Exception App.\" in FTransferOrder"},
 
     // A clerk who lacks one right
     {"clerk", "TTransferOrder:Void", "update DBA.PSTransHdr set Void_ = 1" + of("PTO-03-0003"),
@@ -116,6 +119,9 @@ const Attempt attempts[] = {
     {"clerk", "TToolsRefurbishing:Print|Reprint", callOn("RF-03-0002", "QZ_MarkPrinted('8001209', 'PLANT1', document)"),
      refurbishingHeader + of("RF-03-0002"), "\"Print\" or \"Reprint\" in TToolsRefurbishing"},
     {"clerk", "CreateTrfOrd:Access", batch, orderCount, "\"Access\" in CreateTrfOrd"},
+    {"clerk", "FTransferOrder:Qty Exception App.",
+     callOn("PTO-03-0005", "MF_ItemQtyPTOAppException('PLANT1', document, 'REQ-2001', 'clerk', 'ok')"),
+     quantityExceptions, "\"Qty Exception App.\" in FTransferOrder"},
 
     // A remark that leaves its document is taken from it
     {"clerk", "FTransferOrder:Change Remarks|Delete Remarks",
@@ -137,6 +143,11 @@ const Attempt attempts[] = {
      orderHeader + of("PTO-03-0003"), "group CHANGENO without the right \"Restrict ChangeNo\" in TTransferOrder"},
     {"clerk", "", callOn("PTO-03-0004", "QZ_MarkPrinted('8000301', 'PLANT1', document)"),
      orderHeader + of("PTO-03-0004"), "may not be printed"},
+    {"clerk", "", callOn("PTO-03-0005", "MF_LoopPDOPTOException('PLANT1', document, 'approver1', 'ok')"),
+     quantityExceptions, "clerk cannot accept an exception in the name of approver1."},
+    {"clerk", "",
+     callOn("PTO-03-0005", "MF_ItemQtyPTOAppException('PLANT1', document, 'REQ-2001', 'supervisor', 'ok')"),
+     quantityExceptions, "clerk cannot accept an exception in the name of supervisor."},
     // A plain write of a final number is a renumbering too, but on the connection that made the document
     {"clerk", "", "update DBA.PSTransHdr set TrNo = 'MINE-1'" + of("PTO-03-0003"), orderHeader + of("PTO-03-0003"),
      "group CHANGENO without the right \"Restrict ChangeNo\" in TTransferOrder"},
