@@ -281,12 +281,15 @@ declare
     added DBA.INTransDtl[];
     movement DBA.INTransHdr;
 begin
-    -- A closed movement's lines change only where its forms leave them open. Whether it is closed is read once for
-    -- the statement.
+    -- Posting, signing and voiding lock the header and look at it again, and so does every change of lines, once for
+    -- each document of the statement: whichever comes second sees what the first did. A change that is no change in
+    -- substance has locked nothing of the header before here. A closed movement's lines change only where its forms
+    -- leave them open.
     for movement in
         select h.* from DBA.INTransHdr h
         where (h.SiteID, h.Sys) in (select SiteID, Sys from new_rows)
         order by h.SiteID, h.Sys
+        for no key update
     loop
         if 1 in (movement.Posted, movement.Approved, movement.Void_) and DBA.ChangesHeld(
             DBA.MovementColumnsLeftOpen('INTransDtl', movement),
