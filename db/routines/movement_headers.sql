@@ -66,14 +66,20 @@ end $$;
 create or replace trigger Complete before insert or update on DBA.INTransHdr
 for each row execute function DBA.CompleteMovement();
 
+-- What its forms leave open on a movement that posting, approval or its void has closed.
+create or replace function DBA.MovementColumnsLeftOpen(table_name text, movement DBA.INTransHdr) returns text[]
+language sql immutable as $$
+    select DBA.ColumnsLeftOpen(table_name,
+                               case when movement.Posted = 1 then 'posted' when movement.Approved = 1 then 'approved'
+                                    else 'void' end,
+                               case when movement.Mf = 2 then 'tools' else 'materials' end)
+$$;
+
 -- Posted is final: until it is unposted, only the stamps and what the server keeps change. An approved or a void
 -- movement keeps its header as its form then shows it.
 create or replace function DBA.KeepClosedMovement() returns trigger language plpgsql as $$
-declare
-    lock text := case when old.Posted = 1 then 'posted' when old.Approved = 1 then 'approved' else 'void' end;
-    goods text := case when old.Mf = 2 then 'tools' else 'materials' end;
 begin
-    if DBA.ChangesHeld(DBA.ColumnsLeftOpen('INTransHdr', lock, goods), array[to_jsonb(old)], array[to_jsonb(new)]) then
+    if DBA.ChangesHeld(DBA.MovementColumnsLeftOpen('INTransHdr', old), array[to_jsonb(old)], array[to_jsonb(new)]) then
         call DBA.RequireChangeable(old);
     end if;
     return new;

@@ -279,20 +279,24 @@ language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
     removed DBA.INTransDtl[];
     added DBA.INTransDtl[];
-    posted DBA.INTransHdr;
+    movement DBA.INTransHdr;
 begin
-    -- The lines of a posted movement are as final as it is. Whether it is posted is read once for the statement.
-    for posted in
+    -- Posting, signing and voiding lock the header and look at it again, and so does every change of lines, once for
+    -- each document of the statement: whichever comes second sees what the first did. A change that is no change in
+    -- substance has locked nothing of the header before here. A closed movement's lines change only where its forms
+    -- leave them open.
+    for movement in
         select h.* from DBA.INTransHdr h
-        where (h.SiteID, h.Sys) in (select SiteID, Sys from new_rows) and h.Posted = 1
+        where (h.SiteID, h.Sys) in (select SiteID, Sys from new_rows)
         order by h.SiteID, h.Sys
+        for no key update
     loop
-        if DBA.ChangesHeld(
-            DBA.ColumnsLeftOpen('INTransDtl', 'posted', null),
-            array(select to_jsonb(r) from old_rows r where (r.SiteID, r.Sys) = (posted.SiteID, posted.Sys)),
-            array(select to_jsonb(r) from new_rows r where (r.SiteID, r.Sys) = (posted.SiteID, posted.Sys))
+        if 1 in (movement.Posted, movement.Approved, movement.Void_) and DBA.ChangesHeld(
+            DBA.MovementColumnsLeftOpen('INTransDtl', movement),
+            array(select to_jsonb(r) from old_rows r where (r.SiteID, r.Sys) = (movement.SiteID, movement.Sys)),
+            array(select to_jsonb(r) from new_rows r where (r.SiteID, r.Sys) = (movement.SiteID, movement.Sys))
         ) then
-            call DBA.RequireUnapproved(posted);
+            call DBA.RequireChangeable(movement);
         end if;
     end loop;
 

@@ -143,7 +143,7 @@ TEST_F(Stock, ReturnsTakeBackNoMoreThanThePlanHasHad)
     EXPECT_EQ(clerk.erase(transfer), accepted);
 }
 
-TEST_F(Stock, AnApprovedDocumentTakesStampsAndExtraFieldsOnly)
+TEST_F(Stock, AnApprovedDocumentTakesStampsOnly)
 {
     const int transfer = movementNumbered("MTP-03-0004");
     ASSERT_EQ(clerk.call("MF_UnPosting", transfer, "'IN'"), accepted) << "posted, it would take the stamps alone";
@@ -156,7 +156,8 @@ TEST_F(Stock, AnApprovedDocumentTakesStampsAndExtraFieldsOnly)
     EXPECT_EQ(clerk.add(transfer, {"PAINT", "0"}), locked);
 
     execute("update DBA.INItem set StdCost = 99 where ItemID = 'RESIN'");
-    EXPECT_EQ(clerk.change(transfer, "Changed_by = 'clerk', String1 = 'checked'"), accepted);
+    EXPECT_EQ(clerk.change(transfer, "String1 = 'checked'"), locked) << "its line form shows extra fields read-only";
+    EXPECT_EQ(clerk.change(transfer, "Changed_by = 'clerk'"), accepted);
     EXPECT_EQ(table("select Approved, NetAmt from DBA.INTransHdr where Sys = $1", {transfer}), "1 240");
 }
 

@@ -68,6 +68,31 @@ TEST_F(TwoClerks, NoLineSlipsIntoADocumentThatIsBeingApprovedOrVoided)
                 HasSubstr("is void"));
 }
 
+// Whichever of a change of a line and the posting of its movement comes second waits for the first: a posting takes
+// the change along, and a change after the posting is refused.
+TEST_F(TwoClerks, AChangeOfALineAndThePostingOfItsMovementTakeTurns)
+{
+    const int transfer = movementNumbered("MTP-03-0002");
+    const auto approveAndPost = [&](Storekeeper& who) {
+        const Refusal approval = who.approve(transfer);
+        return approval.empty() ? who.call("IN_Post", transfer) : approval;
+    };
+    const std::string state = "select string_agg(distinct d.Description, ', ') || ' ' || min(h.Posted) "
+                              "from DBA.INTransHdr h join DBA.INTransDtl d using (SiteID, Sys) where h.Sys = $1";
+
+    EXPECT_EQ(race([&] { return clerk.change(transfer, "Description = 'Counted'"); },
+                   [&] { return approveAndPost(colleague); }),
+              accepted);
+    EXPECT_EQ(table(state, {transfer}), "Counted 1");
+
+    ASSERT_EQ(clerk.call("MF_UnPosting", transfer, "'IN'"), accepted);
+    ASSERT_EQ(clerk.refusal("update DBA.INTransHdrApproval set Approved = 0 where Sys = $1", {transfer}), accepted);
+    EXPECT_EQ(race([&] { return approveAndPost(clerk); },
+                   [&] { return colleague.change(transfer, "Description = 'Counted late'"); }),
+              "Document MTP-03-0002 is posted and cannot be changed.");
+    EXPECT_EQ(table(state, {transfer}), "Counted 1");
+}
+
 TEST_F(TwoClerks, ItemsInOppositeOrderDoNotDeadlock)
 {
     const std::string twoLines = "insert into DBA.INTransDtl (SiteID, Sys, LineNo, ItemID, QT, Qty) "

@@ -47,6 +47,11 @@ std::string approvedMovement(const std::string& number)
     return "Document " + number + " is approved and cannot be changed.";
 }
 
+std::string voidMovement(const std::string& number)
+{
+    return "Document " + number + " is void and cannot be changed.";
+}
+
 const std::string open;
 
 const std::string pto = transferOrders.approved();
@@ -60,6 +65,7 @@ const std::string mr = "MR-03-0001";
 const std::string mtpWithLots = "MTP-03-0004";
 const std::string mtp = "MTP-03-0001";
 const std::string ttp = "TTP-03-0001";
+const std::string voidMtp = "MTP-03-0003";
 const std::string voidTtp = "TTP-03-0003";
 
 // clang-format off
@@ -136,7 +142,21 @@ const Attempt attempts[] = {
     {ttp, "INTransHdr", "TrManualRef", "'Again'", approvedMovement(ttp)},
     {ttp, "INTransHdr", "String2", "'B'", approvedMovement(ttp)},
     {ttp, "INTransHdr", "TaxInvoiceNo", "'T-9'", open},
-    {voidTtp, "INTransHdr", "FooterNote", "'Again'", "Document " + voidTtp + " is void and cannot be changed."},
+    {voidTtp, "INTransHdr", "FooterNote", "'Again'", voidMovement(voidTtp)},
+
+    // Their line forms save nothing, and the header form stamps the lines
+    {mtp, "INTransDtl", "Description", "'Other bolts'", approvedMovement(mtp)},
+    {mtp, "INTransDtl", "String1", "'BLUE'", approvedMovement(mtp)},
+    {mtp, "INTransDtl", "Numeric1", "5", approvedMovement(mtp)},
+    {mtp, "INTransDtl", "Minus_", "1", approvedMovement(mtp)},
+    {mtp, "INTransDtl", "Changed_by", "'approver1'", open},
+    {ttp, "INTransDtl", "Remarks", "'Dented'", approvedMovement(ttp)},
+    {ttp, "INTransDtl", "String2", "'B'", approvedMovement(ttp)},
+    {ttp, "INTransDtl", "Changed_by", "'approver1'", open},
+    {voidMtp, "INTransDtl", "String4", "'BLUE'", voidMovement(voidMtp)},
+    {voidMtp, "INTransDtl", "Diameter", "3", voidMovement(voidMtp)},
+    {voidTtp, "INTransDtl", "Description", "'Other gauge'", voidMovement(voidTtp)},
+    {voidTtp, "INTransDtl", "Changed_by", "'approver1'", open},
 };
 // clang-format on
 
@@ -162,13 +182,17 @@ TEST_F(ClosedDocuments, KeepWhatTheirFormsShowReadOnly)
     }
 }
 
-TEST_F(ClosedDocuments, AMovementOpensWhenItIsUnpostedAndClosesWhenItIsPostedAgain)
+TEST_F(ClosedDocuments, AMovementOpensWhenItIsUnpostedAndUnsignedAndClosesWhenItIsPostedAgain)
 {
     const Value transfer = ask("select Sys from DBA.INTransHdr where TrNo = $1", {mt});
     const std::string describe = "update DBA.INTransDtl set Description = $2 where Sys = $1::integer";
+    const std::string sign = "update DBA.INTransHdrApproval set Approved = $2::smallint where Sys = $1::integer";
     Prompt clerk(database.as("clerk"));
     EXPECT_EQ(clerk.refusal("call DBA.MF_UnPosting('PLANT1', $1::integer, 'IN')", {transfer}), "");
+    EXPECT_EQ(clerk.refusal(describe, {transfer, "Counted again"}), approvedMovement(mt));
+    EXPECT_EQ(clerk.refusal(sign, {transfer, 0}), "");
     EXPECT_EQ(clerk.refusal(describe, {transfer, "Counted again"}), "");
+    EXPECT_EQ(clerk.refusal(sign, {transfer, 1}), "");
     EXPECT_EQ(clerk.refusal("call DBA.IN_Post('PLANT1', $1::integer)", {transfer}), "");
     EXPECT_EQ(clerk.refusal(describe, {transfer, "Counted once more"}), posted(mt));
     EXPECT_EQ(
