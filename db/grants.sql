@@ -1,5 +1,6 @@
--- Users read everything and write documents. Master data, rights, balances and the columns that the server keeps
--- change only through the owner, or through routines and triggers that run as the owner.
+-- Users read everything, and writers, who hold a right to write in some window (routines/writers.sql), write
+-- documents. Master data, rights, balances and the columns that the server keeps change only through the owner, or
+-- through routines and triggers that run as the owner.
 
 call DBA.EnsureRole('qarvo_user', false);
 
@@ -7,7 +8,18 @@ grant usage on schema DBA to qarvo_user;
 revoke all on all tables in schema DBA from qarvo_user;
 grant select on all tables in schema DBA to qarvo_user;
 
--- Lets users insert, change and delete a table's rows, but for the named columns. A stored row keeps its document.
+-- What an earlier installation let the writers do is taken back, and what this one lets them do granted anew below.
+do $$
+declare
+    login text;
+begin
+    for login in select LoginID from DBA.vOrdinaryLogins loop
+        call DBA.LetWrite(login, false);
+    end loop;
+end $$;
+delete from DBA.WriterPrivileges;
+
+-- Lets writers insert, change and delete a table's rows, but for the named columns. A stored row keeps its document.
 create or replace procedure DBA.GrantWriting(table_name text, server_kept text[]) language plpgsql as $$
 declare
     target regclass := format('dba.%I', lower(table_name));
@@ -20,7 +32,8 @@ begin
     from pg_catalog.pg_attribute
     where attrelid = target and attnum > 0 and not attisdropped
       and attname not in (select lower(kept) from unnest(server_kept) kept);
-    execute format('grant insert (%s), update (%s), delete on %s to qarvo_user', insertable, changeable, target);
+    insert into DBA.WriterPrivileges
+    values ('table', target::text, format('insert (%s), update (%s), delete', insertable, changeable));
 end $$;
 
 -- PostgreSQL's numbers include "NaN", which is never below 0 and stays in any sum that it enters.
@@ -50,8 +63,19 @@ call DBA.GrantWriting('QZAdditionalRemarksDetail', DBA.ServerKeptColumns('QZAddi
 call DBA.GrantWriting('MF_ToolsRefurbishHdr', DBA.ServerKeptColumns('MF_ToolsRefurbishHdr'));
 call DBA.GrantWriting('MF_ToolsRefurbishDtl', DBA.ServerKeptColumns('MF_ToolsRefurbishDtl'));
 
-grant update (Approved, ApprovedDate) on DBA.PSTransHdrApproval, DBA.INTransHdrApproval to qarvo_user;
-grant update (Selected), delete on DBA.MF_PTOToProcess to qarvo_user;
+insert into DBA.WriterPrivileges values
+    ('table', 'DBA.PSTransHdrApproval', 'update (Approved, ApprovedDate)'),
+    ('table', 'DBA.INTransHdrApproval', 'update (Approved, ApprovedDate)'),
+    ('table', 'DBA.MF_PTOToProcess', 'update (Selected), delete');
+
+do $$
+declare
+    login text;
+begin
+    for login in select LoginID from DBA.vOrdinaryLogins loop
+        call DBA.LetWrite(login, DBA.IsWriter(login));
+    end loop;
+end $$;
 
 -- Nothing that a user defines may run with the owner's privileges, or amid a statement of the user's.
 do $$

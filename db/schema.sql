@@ -30,6 +30,7 @@
 \ir routines/sign_in.sql
 \ir routines/rights.sql
 \ir routines/administer_users.sql
+\ir routines/writers.sql
 \ir routines/convert_units.sql
 \ir routines/substitutes.sql
 \ir routines/transaction_types.sql

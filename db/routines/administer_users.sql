@@ -26,6 +26,7 @@ begin
 end $$;
 
 -- Adds a user, with no rights and no password, who sees one site and one entity. QZUser holds the other defaults.
+-- Until he is given a right to write, he may only read.
 create or replace procedure DBA.AddUser(login text, user_name text, site text, entity text,
                                         access_level integer default 1, user_group text default '')
 language plpgsql as $$

@@ -27,3 +27,12 @@ create table if not exists DBA.UserRights (
     Mask          bigint not null default 0,
     primary key (LoginID, ProcedureName)
 );
+
+-- What a writer may do besides reading, as the parts of a grant: "insert (SiteID, Sys), delete" on "table"
+-- "DBA.INTransLot". grants.sql fills it anew on every installation.
+create table if not exists DBA.WriterPrivileges (
+    Kind       text not null, -- "table" or "routine"
+    Name       text not null,
+    Privileges text not null,
+    primary key (Kind, Name)
+);

@@ -37,14 +37,17 @@ TEST_F(StoredRights, SigningInAnswersTheSessionsUserAndTodaysPeriod)
 
 TEST_F(StoredRights, AnOrdinaryLoginWritesDocumentsAndNothingElse)
 {
-    EXPECT_EQ(
-        table("select relname from pg_class where relnamespace = 'dba'::regnamespace and relkind in ('r', 'p', 'v') "
-              "and (has_any_column_privilege('clerk', oid, 'insert, update') "
-              "     or has_table_privilege('clerk', oid, 'delete, truncate, trigger')) "
-              "order by 1"),
-        "intransdtl, intranshdr, intranshdrapproval, intranslot, "
-        "mf_ptotoprocess, mf_toolsrefurbishdtl, mf_toolsrefurbishhdr, pstransdtl, "
-        "pstranshdr, pstranshdrapproval, qzadditionalremarks, qzadditionalremarksdetail");
+    const std::string writable =
+        "select relname from pg_class where relnamespace = 'dba'::regnamespace and relkind in ('r', 'p', 'v') "
+        "and (has_any_column_privilege($1, oid, 'insert, update') "
+        "     or has_table_privilege($1, oid, 'delete, truncate, trigger')) "
+        "order by 1";
+    EXPECT_EQ(table(writable, {"clerk"}),
+              "intransdtl, intranshdr, intranshdrapproval, intranslot, "
+              "mf_ptotoprocess, mf_toolsrefurbishdtl, mf_toolsrefurbishhdr, pstransdtl, "
+              "pstranshdr, pstranshdrapproval, qzadditionalremarks, qzadditionalremarksdetail");
+    // Who may only look may lock nothing either, and so keeps nobody waiting.
+    EXPECT_EQ(table(writable, {"viewer"}), "");
 
     for (const char* attempt :
          {"update DBA.PSTransHdr set Approved = 1", "update DBA.PSTransHdr set Printed = 0",
@@ -59,6 +62,33 @@ TEST_F(StoredRights, AnOrdinaryLoginWritesDocumentsAndNothingElse)
     clerk.run("call DBA.ds_SetAccess('TTransferOrder', 'Approve|Access')");
     EXPECT_EQ(table("select Mask from DBA.vRights where ProcedureName = 'TTransferOrder' and RightName = 'Access'"),
               "1");
+}
+
+// A user who holds a right to write in some window may write, and so lock, documents; whoever may only look may not.
+// The privileges follow the rights however they are given.
+TEST_F(StoredRights, LetWriteWhoeverHoldsARightToWrite)
+{
+    const struct {
+        std::string change;
+        bool writes;
+    } steps[] = {
+        {"call DBA.GrantRights('viewer', 'TTransferOrder', 'Insert')", true},
+        {"call DBA.RevokeRights('viewer', '*', 'Insert')", false},
+        {"call DBA.GrantRights('viewer', '*', 'Restrict ChangeNo|TotalCost')", false},
+        {"call DBA.GrantRights('viewer', 'FReturnOrderDtl', 'UnitID')", true},
+        {"delete from DBA.UserRights where (LoginID, ProcedureName) = ('viewer', 'FReturnOrderDtl')", false},
+        {"call DBA.GrantRights('viewer', 'CreateTrfOrd', 'Access')", true}, // a window that only writes
+        {"call DBA.RevokeRights('viewer', 'CreateTrfOrd', 'Access')", false},
+        {"update DBA.UserRights set Mask = 3 where (LoginID, ProcedureName) = ('viewer', 'TReturnOrder')", true},
+        {"update DBA.WindowRights set AccessKeyList = 'Access|Preview' where ProcedureName = 'TReturnOrder'", false},
+        {"call DBA.GrantRights('viewer', 'TReturnTools', 'Void')", true},
+        {"delete from DBA.QZUser where LoginID = 'viewer'", false},
+    };
+    Prompt viewer(database.as("viewer"));
+    for (const auto& [change, writes] : steps) {
+        execute(change);
+        EXPECT_EQ(viewer.refusal("select from DBA.INTransHdr limit 1 for update").empty(), writes) << change;
+    }
 }
 
 TEST_F(StoredRights, ATypeThatDocumentsUseStaysAndKeepsItsUsers)

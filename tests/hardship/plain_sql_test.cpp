@@ -67,9 +67,10 @@ const Trick tricks[] = {
      ""},
 
     // Passing for the server
-    {fromATrigger("update DBA.PSTransHdrApproval set Approved = 0" + of("PTO-03-0002")), "or a supervisor", "viewer"},
+    {fromATrigger("update DBA.PSTransHdrApproval set Approved = 0" + of("PTO-03-0002")), "or a supervisor",
+     "approver1"},
     {fromATrigger("delete from DBA.INTransLot" + of("TTP-03-0002")), "Change the line instead"},
-    {"set role qarvo_user; update DBA.PSTransDtl set WO_ = 2" + of("PTO-03-0001"), "Only its movements"},
+    {"set role qarvo_user; update DBA.PSTransDtl set WO_ = 2" + of("PTO-03-0001"), "permission denied"},
     {"insert into DBA.PSTransDtl (SiteID, Sys, LineNo, ItemID, WO_) select SiteID, Sys, 9, 'BOLT', 2 "
      "from DBA.PSTransHdr" +
          of("PTO-03-0003"),
@@ -115,6 +116,12 @@ const Trick tricks[] = {
          atOnce("update DBA.PSTransHdrApproval set Approved = 1" + of("PTOA-03-0001"),
                 "update DBA.PSTransHdr set TrType = 'PTOA'" + of("PTOA-03-0001")),
      "needs other approvers"},
+
+    // Holding what colleagues wait for
+    {"begin; lock table DBA.PSTransHdr in access exclusive mode", "permission denied", "viewer"},
+    {"select from DBA.PSTransHdr" + of("PTO-03-0003") + "for update", "permission denied", "viewer"},
+    {"select DBA.LockDocument('PS', 'PLANT1', (select Sys from DBA.PSTransHdr where TrNo = 'PTO-03-0003'))",
+     "permission denied", "viewer"},
 
     // Working from an old snapshot
     {"set transaction isolation level repeatable read; update DBA.INTransDtl set Qty = 1" + of("MTP-03-0002"),

@@ -6,6 +6,7 @@
 namespace qarvo {
 namespace {
 
+using testing::AnyOf;
 using testing::HasSubstr;
 
 /// The key of a document, for a statement's parameters.
@@ -179,10 +180,17 @@ TEST_F(ServerRights, AreAskedOfEveryUserAsTheWindowsAskThem)
             revoke(attempt.revoked);
         const Value aimedAt = ask(attempt.aimedAt);
         const Value documents = ask(fingerprintOfDocuments);
+        if (attempt.login == "viewer") {
+            // Who may only look may write nothing at all, and is refused before his rights are asked. With a right
+            // that governs one field elsewhere, he may write, and the server asks him the rights of each window.
+            EXPECT_THAT(Prompt(database.as("viewer")).refusal(attempt.statement),
+                        AnyOf(HasSubstr("permission denied"), HasSubstr(attempt.refusal)));
+            execute("call DBA.GrantRights('viewer', 'FTransferOrder', 'TrDate')");
+        }
         EXPECT_THAT(Prompt(database.as(attempt.login)).refusal(attempt.statement), HasSubstr(attempt.refusal));
         EXPECT_EQ(ask(attempt.aimedAt), aimedAt);
         EXPECT_EQ(ask(fingerprintOfDocuments), documents);
-        execute("call DBA.GrantRights('clerk', '*', '*')");
+        execute("call DBA.GrantRights('clerk', '*', '*'); call DBA.RevokeRights('viewer', 'FTransferOrder', 'TrDate')");
     }
 }
 

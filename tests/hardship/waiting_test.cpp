@@ -1,0 +1,40 @@
+// Whoever holds a lock keeps the colleagues who want it waiting. A user who may only look holds nothing that anybody
+// waits for.
+#include "database/server_rules.h"
+
+namespace qarvo {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string changeTheOrder = "update DBA.PSTransHdr set TrManualRef = 'Mine' where TrNo = 'PTO-03-0003'";
+const std::string theOrder = "(select Sys from DBA.PSTransHdr where TrNo = 'PTO-03-0003')";
+
+using LookingUser = ServerTest;
+
+TEST_F(LookingUser, HoldsNothingThatAColleagueWaitsFor)
+{
+    const struct {
+        std::string attempt; ///< by the viewer, whose transaction stays open
+        std::string work;    ///< what the clerk then does, which would wait for it
+    } holds[] = {
+        {"lock table DBA.PSTransHdr in access exclusive mode", changeTheOrder},
+        {"lock table DBA.PSTransDtl in share mode",
+         "update DBA.PSTransDtl set Description = 'Mine' where Sys = " + theOrder},
+        {"select from DBA.PSTransHdr where TrNo = 'PTO-03-0003' for update", changeTheOrder},
+        {"select from DBA.PSTransHdr where TrNo = 'PTO-03-0003' for share", changeTheOrder},
+        {"select DBA.LockDocument('PS', 'PLANT1', " + theOrder + ")", changeTheOrder},
+    };
+    for (const auto& hold : holds) {
+        SCOPED_TRACE(hold.attempt);
+        Connection viewer(database.as("viewer"));
+        (void)viewer.executeScript("begin; " + hold.attempt);
+        const SqlResult worked = Connection(database.as("clerk"))
+                                     .executeScript("set lock_timeout = '100ms'; begin; " + hold.work + "; rollback");
+        EXPECT_FALSE(worked.error) << worked.error->text;
+        (void)viewer.executeScript("rollback");
+    }
+}
+
+} // namespace
+} // namespace qarvo
