@@ -66,7 +66,9 @@ call DBA.GrantWriting('MF_ToolsRefurbishDtl', DBA.ServerKeptColumns('MF_ToolsRef
 insert into DBA.WriterPrivileges values
     ('table', 'DBA.PSTransHdrApproval', 'update (Approved, ApprovedDate)'),
     ('table', 'DBA.INTransHdrApproval', 'update (Approved, ApprovedDate)'),
-    ('table', 'DBA.MF_PTOToProcess', 'update (Selected), delete');
+    ('table', 'DBA.MF_PTOToProcess', 'update (Selected), delete'),
+    ('routine', 'DBA.ClaimNumber(text)', 'execute');
+revoke execute on routine DBA.ClaimNumber(text) from public;
 
 do $$
 declare

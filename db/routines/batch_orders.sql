@@ -1,13 +1,18 @@
 -- Transfer orders in a batch: a window opens a session, has planned materials offered, marks some and orders them.
 
--- Reserves a session number and makes it the connection's. Offers that a lost connection left behind are removed.
+-- Reserves a session number and makes it the connection's. Offers that a lost connection left behind are removed, but
+-- those that a colleague is removing at the same moment: nobody waits for another to open his window.
 create or replace function DBA.MF_OpenPTOSession() returns integer
-language sql security definer set search_path = pg_catalog, pg_temp as $$
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+    call DBA.RequireRight('CreateTrfOrd', 'Access');
     delete from DBA.MF_PTOToProcess
-    where OfferedTo = pg_backend_pid() or OfferedTo not in (select pid from pg_stat_activity);
-
-    select set_config('qarvo.batch_session', nextval('DBA.BatchSessionNo')::text, false)::integer;
-$$;
+    where (SessionID, PDO, PkSysMat) in (
+        select SessionID, PDO, PkSysMat from DBA.MF_PTOToProcess
+        where OfferedTo = pg_backend_pid() or OfferedTo not in (select pid from pg_stat_activity)
+        for update skip locked);
+    return set_config('qarvo.batch_session', nextval('DBA.BatchSessionNo')::text, false)::integer;
+end $$;
 
 -- Offers what is planned and not yet ordered, unmarked, to the connection's session. Answers the number of rows.
 create or replace function DBA.MF_PTOToProcess(site text, entity text, date_from date, date_to date,

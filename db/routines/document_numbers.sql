@@ -7,10 +7,18 @@ create or replace function DBA.IsNumberInUse(number text) returns boolean langua
         or exists (select from DBA.MF_ToolsRefurbishHdr where TrNo = number)
 $$;
 
+-- Only writers may claim: whoever holds a claim keeps the colleagues who type the same number waiting.
+create or replace procedure DBA.ClaimNumber(number text)
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+    insert into DBA.NumberClaim values (number)
+    on conflict on constraint NumberClaim_pkey do update set ClaimedAt = excluded.ClaimedAt;
+end $$;
+
 -- No key keeps the numbers of movements apart, so two users who want the same one take turns.
 create or replace procedure DBA.RequireFreeNumber(number text) language plpgsql as $$
 begin
-    perform pg_advisory_xact_lock(hashtext('TrNo'), hashtext(number));
+    call DBA.ClaimNumber(number);
     if DBA.IsNumberInUse(number) then
         -- The order form warns of it, as of the orders that it sees.
         raise exception 'Transaction No already exists' using errcode = 'QR001';
@@ -49,22 +57,52 @@ begin
     return number;
 end $$;
 
--- The next number of a type of order or movement.
+-- A number is drawn for a document that is being made, or that was made before it had one, in a list that offers its
+-- type: under the right to insert or to change there, as its header is written. A type with no list here is another
+-- module's.
+create or replace procedure DBA.RequireDrawing(type_code text, lists text[]) language plpgsql as $$
+begin
+    if cardinality(lists) = 0 then
+        if not DBA.IsAdministrator() then
+            raise exception 'Documents of type % belong to another module.', type_code;
+        end if;
+    elsif not exists (select from unnest(lists) list where DBA.HoldsRight(list, 'Insert|Change')) then
+        raise exception 'You do not have the right "Insert" or "Change" in %.', array_to_string(lists, ' or ');
+    end if;
+end $$;
+
+-- The next number of a type of order or movement. An order type serves every kind of order, a movement type the kind
+-- that its UseMF tells, as their forms offer them.
 create or replace function DBA.INGetNewTrNo(type_code text, period integer) returns text
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    type_row DBA.QZTrType;
+    lists text[];
 begin
-    if not exists (select from DBA.QZTrType where TrType = type_code) then
+    select * into type_row from DBA.QZTrType where TrType = type_code;
+    if not found then
         raise exception 'There is no transaction type "%".', type_code;
     end if;
+    lists := array(select w.List from DBA.vDocumentWindows w
+                   where (type_row.TransCode, type_row.UseMF, w.Section) = (50, 1, 'PS')
+                      or type_row.TransCode = 20 and type_row.UseMF between 2 and 5
+                         and (w.Section, w.Goods, w.Returns) = ('IN', type_row.UseMF / 2, type_row.UseMF % 2));
+    call DBA.RequireDrawing(type_code, lists);
     return DBA.DrawNumber(type_code, period);
 end $$;
 
 -- The next number of a type of refurbishing.
 create or replace function DBA.GetNewMFNo(type_code text, period integer) returns text
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    type_row DBA.MF_TrType;
+    lists text[];
 begin
-    if not exists (select from DBA.MF_TrType where TrType = type_code) then
+    select * into type_row from DBA.MF_TrType where TrType = type_code;
+    if not found then
         raise exception 'There is no transaction type "%".', type_code;
     end if;
+    lists := array(select List from DBA.vDocumentWindows where Section = 'MFT' and type_row.Transcode = 6);
+    call DBA.RequireDrawing(type_code, lists);
     return DBA.DrawNumber(type_code, period);
 end $$;

@@ -10,9 +10,15 @@ create or replace function DBA.ds_CurrentLevel() returns integer language sql st
 $$;
 
 -- Registers the names of a window's rights. Only the administrator replaces known names: whoever could reorder them
--- could turn the next grant into another.
+-- could turn the next grant into another. A user who may only look registers nothing, since a colleague who registers
+-- the same window would wait for him.
 create or replace procedure DBA.ds_SetAccess(procedure_name text, key_list text)
-language sql security definer set search_path = pg_catalog, pg_temp as $$
-    insert into DBA.WindowRights values (procedure_name, rtrim(key_list, '|'))
-    on conflict (ProcedureName) do update set AccessKeyList = excluded.AccessKeyList where DBA.IsAdministrator()
-$$;
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+    if DBA.IsAdministrator() then
+        insert into DBA.WindowRights values (procedure_name, rtrim(key_list, '|'))
+        on conflict (ProcedureName) do update set AccessKeyList = excluded.AccessKeyList;
+    elsif DBA.IsWriter(DBA.CurrentLogin()) then
+        insert into DBA.WindowRights values (procedure_name, rtrim(key_list, '|')) on conflict do nothing;
+    end if;
+end $$;

@@ -14,3 +14,10 @@ create table if not exists DBA.LineCounter (
     TakenBy    integer not null, -- server process of the connection that asked
     primary key (Section, SiteID, Sys)
 );
+
+-- The numbers that documents have been given, each claimed by the transaction that gave it. A claim's row stays locked
+-- until that transaction ends, so whoever claims the same number meanwhile waits, and then sees the document.
+create table if not exists DBA.NumberClaim (
+    Number    text primary key,
+    ClaimedAt timestamptz not null default now()
+);

@@ -122,6 +122,10 @@ const Trick tricks[] = {
     {"select from DBA.PSTransHdr" + of("PTO-03-0003") + "for update", "permission denied", "viewer"},
     {"select DBA.LockDocument('PS', 'PLANT1', (select Sys from DBA.PSTransHdr where TrNo = 'PTO-03-0003'))",
      "permission denied", "viewer"},
+    {"call DBA.RequireFreeNumber('MINE-1')", "permission denied", "viewer"},
+    {"do $$ declare issue integer := (select Sys from DBA.INTransHdr where TrNo = 'ISS-03-0001'); begin "
+     "call DBA.QZ_MarkPrinted('8000601', 'PLANT1', issue); end $$",
+     "another module", "viewer"},
 
     // Working from an old snapshot
     {"set transaction isolation level repeatable read; update DBA.INTransDtl set Qty = 1" + of("MTP-03-0002"),

@@ -55,6 +55,7 @@ const std::string batch = "select DBA.MF_PSCreatePTO(1, 'PLANT1', 'MFG', 3, curr
                           "'WH1', 'LINE1')";
 const std::string orderCount = "select count(*) from DBA.PSTransHdr";
 const std::string quantityExceptions = "select count(*) from DBA.MF_QtyExceptionLog";
+const std::string counters = "select string_agg(Prefix || LastNo, ' ' order by Prefix) from DBA.NumberCounter";
 
 const Attempt attempts[] = {
     // Each kind, by someone who may only open and preview
@@ -91,6 +92,11 @@ const Attempt attempts[] = {
     {"viewer", "", batch, orderCount, "\"Create Trf Order\" in TTransferOrder"},
     {"viewer", "", callOn("PTO-03-0005", "MF_LoopPDOPTOException('PLANT1', document, 'viewer', 'ok')"),
      quantityExceptions, "\"Qty Exception App.\" in FTransferOrder"},
+    {"viewer", "", "select DBA.MF_OpenPTOSession()", "select count(*) from DBA.MF_PTOToProcess",
+     "\"Access\" in CreateTrfOrd"},
+    {"viewer", "", "select DBA.INGetNewTrNo('PTO', 3)", counters, "\"Insert\" or \"Change\" in TTransferOrder"},
+    {"viewer", "", "select DBA.INGetNewTrNo('TRP', 3)", counters, "\"Insert\" or \"Change\" in TReturnTools"},
+    {"viewer", "", "select DBA.GetNewMFNo('RF', 3)", counters, "\"Insert\" or \"Change\" in TToolsRefurbishing"},
 
     // A clerk who lacks one right
     {"clerk", "TTransferOrder:Void", "update DBA.PSTransHdr set Void_ = 1" + of("PTO-03-0003"),
@@ -123,6 +129,10 @@ const Attempt attempts[] = {
     {"clerk", "FTransferOrder:Qty Exception App.",
      callOn("PTO-03-0005", "MF_ItemQtyPTOAppException('PLANT1', document, 'REQ-2001', 'clerk', 'ok')"),
      quantityExceptions, "\"Qty Exception App.\" in FTransferOrder"},
+    {"clerk", "TReturnMaterialtoWH:Insert|Change", "select DBA.INGetNewTrNo('MRP', 3)", counters,
+     "\"Insert\" or \"Change\" in TReturnMaterialtoWH"},
+    {"clerk", "TToolsRefurbishing:Insert|Change", "select DBA.GetNewMFNo('RFH', 3)", counters,
+     "\"Insert\" or \"Change\" in TToolsRefurbishing"},
 
     // A remark that leaves its document is taken from it
     {"clerk", "FTransferOrder:Change Remarks|Delete Remarks",
@@ -149,6 +159,8 @@ const Attempt attempts[] = {
     {"clerk", "",
      callOn("PTO-03-0005", "MF_ItemQtyPTOAppException('PLANT1', document, 'REQ-2001', 'supervisor', 'ok')"),
      quantityExceptions, "clerk cannot accept an exception in the name of supervisor."},
+    {"clerk", "", "select DBA.INGetNewTrNo('ISS', 3)", counters, "belong to another module"},
+    {"clerk", "", "select DBA.GetNewMFNo('MO', 3)", counters, "belong to another module"},
     // A plain write of a final number is a renumbering too, but on the connection that made the document
     {"clerk", "", "update DBA.PSTransHdr set TrNo = 'MINE-1'" + of("PTO-03-0003"), orderHeader + of("PTO-03-0003"),
      "group CHANGENO without the right \"Restrict ChangeNo\" in TTransferOrder"},

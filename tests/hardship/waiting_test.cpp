@@ -9,6 +9,7 @@ using testing::HasSubstr;
 
 const std::string changeTheOrder = "update DBA.PSTransHdr set TrManualRef = 'Mine' where TrNo = 'PTO-03-0003'";
 const std::string theOrder = "(select Sys from DBA.PSTransHdr where TrNo = 'PTO-03-0003')";
+const std::string typedNumber = "insert into DBA.INTransHdr (SiteID, TrNo) values ('PLANT1', 'MINE-1')";
 
 using LookingUser = ServerTest;
 
@@ -24,7 +25,16 @@ TEST_F(LookingUser, HoldsNothingThatAColleagueWaitsFor)
         {"select from DBA.PSTransHdr where TrNo = 'PTO-03-0003' for update", changeTheOrder},
         {"select from DBA.PSTransHdr where TrNo = 'PTO-03-0003' for share", changeTheOrder},
         {"select DBA.LockDocument('PS', 'PLANT1', " + theOrder + ")", changeTheOrder},
+        {"select DBA.INGetNewTrNo('PTO', 3)", "select DBA.INGetNewTrNo('PTO', 3)"},
+        {"select DBA.INGetNewTrNo('MTP', 3)", "select DBA.INGetNewTrNo('MTP', 3)"},
+        {"select DBA.GetNewMFNo('RF', 3)", "select DBA.GetNewMFNo('RF', 3)"},
+        {"select pg_advisory_xact_lock(hashtext('TrNo'), hashtext('MINE-1'))", typedNumber},
+        {"call DBA.RequireFreeNumber('MINE-1')", typedNumber},
+        {"call DBA.ds_SetAccess('TTransferOrder', 'Access')", "call DBA.ds_SetAccess('TTransferOrder', 'Access')"},
+        {"select DBA.MF_OpenPTOSession()", "select DBA.MF_OpenPTOSession()"},
     };
+    // What a batch window left behind when its connection was lost, and the next one to open clears away.
+    execute("insert into DBA.MF_PTOToProcess (SessionID, PDO, PkSysMat, OfferedTo) values (0, 'MO-1001', 0, 0)");
     for (const auto& hold : holds) {
         SCOPED_TRACE(hold.attempt);
         Connection viewer(database.as("viewer"));
@@ -34,6 +44,7 @@ TEST_F(LookingUser, HoldsNothingThatAColleagueWaitsFor)
         EXPECT_FALSE(worked.error) << worked.error->text;
         (void)viewer.executeScript("rollback");
     }
+    execute("delete from DBA.MF_PTOToProcess");
 }
 
 } // namespace
