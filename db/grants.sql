@@ -73,9 +73,16 @@ revoke execute on routine DBA.ClaimNumber(text) from public;
 do $$
 declare
     login text;
+    writable text;
 begin
     for login in select LoginID from DBA.vOrdinaryLogins loop
         call DBA.LetWrite(login, DBA.IsWriter(login));
+        call DBA.LimitIdleTransactions(login);
+    end loop;
+    -- Whatever a writer writes, he writes in a session that gives it up when its transaction is left idle too long.
+    for writable in select Name from DBA.WriterPrivileges where Kind = 'table' loop
+        execute format('create or replace trigger KeepIdleLimit before insert or update or delete on %s '
+                       'for each statement execute function DBA.KeepIdleLimit()', writable);
     end loop;
 end $$;
 

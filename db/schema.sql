@@ -28,6 +28,7 @@
 -- Routines that views and other routines stand on.
 \ir routines/settings.sql
 \ir routines/sign_in.sql
+\ir routines/idle_transactions.sql
 \ir routines/rights.sql
 \ir routines/administer_users.sql
 \ir routines/writers.sql

@@ -38,6 +38,7 @@ begin
     if not pg_has_role(lower(login), 'qarvo_user', 'member') then
         execute format('grant qarvo_user to %I', lower(login));
     end if;
+    call DBA.LimitIdleTransactions(lower(login));
 end $$;
 
 -- The masks that the named rights make, window by window. A name that fits nothing is refused, not passed over.

@@ -11,6 +11,7 @@ $$;
 create or replace procedure DBA.ClaimNumber(number text)
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
+    call DBA.RequireIdleLimit();
     insert into DBA.NumberClaim values (number)
     on conflict on constraint NumberClaim_pkey do update set ClaimedAt = excluded.ClaimedAt;
 end $$;
@@ -44,6 +45,7 @@ declare
     drawn integer;
     number text;
 begin
+    call DBA.RequireIdleLimit();
     loop
         insert into DBA.NumberCounter as c values (number_prefix, 1)
         on conflict (Prefix) do update set LastNo = c.LastNo + 1

@@ -126,6 +126,10 @@ const Trick tricks[] = {
     {"do $$ declare issue integer := (select Sys from DBA.INTransHdr where TrNo = 'ISS-03-0001'); begin "
      "call DBA.QZ_MarkPrinted('8000601', 'PLANT1', issue); end $$",
      "another module", "viewer"},
+    {"set idle_in_transaction_session_timeout = 0; update DBA.PSTransHdr set TrManualRef = 'Mine'" + of("PTO-03-0003"),
+     "idle_in_transaction_session_timeout"},
+    {"set idle_in_transaction_session_timeout = '2min'; update DBA.INTransDtl set Qty = 5" + of("MTP-03-0002"),
+     "idle_in_transaction_session_timeout"},
 
     // Working from an old snapshot
     {"set transaction isolation level repeatable read; update DBA.INTransDtl set Qty = 1" + of("MTP-03-0002"),

@@ -1,6 +1,10 @@
 // Whoever holds a lock keeps the colleagues who want it waiting. A user who may only look holds nothing that anybody
-// waits for.
+// waits for, and whoever leaves a transaction idle gives up what it holds after a while.
 #include "database/server_rules.h"
+#include "hardship/all_lists.h"
+#include "hardship/patient_clerk.h"
+
+#include <thread>
 
 namespace qarvo {
 namespace {
@@ -45,6 +49,40 @@ TEST_F(LookingUser, HoldsNothingThatAColleagueWaitsFor)
         (void)viewer.executeScript("rollback");
     }
     execute("delete from DBA.MF_PTOToProcess");
+}
+
+class IdleTransactions : public ServerTest {
+protected:
+    /// A shorter time than the installer's, for one user in this database.
+    void allow(const std::string& login, const std::string& time)
+    {
+        execute("do $$ begin execute format('alter role " + login +
+                " in database %I set idle_in_transaction_session_timeout = %L', current_database(), '" + time +
+                "'); end $$");
+    }
+};
+
+TEST_F(IdleTransactions, EndForEveryUserAfterAMinute)
+{
+    for (const char* login : {"clerk", "approver1", "approver2", "supervisor", "viewer"})
+        EXPECT_EQ(Prompt(database.as(login)).run("show idle_in_transaction_session_timeout"), "1min") << login;
+}
+
+// A window holds no transaction while it waits for the user, however long he takes.
+TEST_F(IdleTransactions, LeaveAFormThatWaitsForTheUserAlone)
+{
+    allow("clerk", "300ms");
+    Clerk signedIn(database.as("clerk"));
+    PatientClerk clerk(signedIn.open(tTransferOrder));
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); };
+    for (const std::vector<Step>& steps : std::vector<std::vector<Step>>{
+             {{"Documents", "PTO-03-0003"}, {"Documents"}}, {{"Lines"}}, {{"Qty", "7"}}, {{"OK"}}, {{"OK"}}}) {
+        pause();
+        clerk.take(steps);
+    }
+    EXPECT_EQ(clerk.messages, "");
+    EXPECT_EQ(table("select trim_scale(Qty) from DBA.PSTransDtl where Sys = " + theOrder + " order by LineNo limit 1"),
+              "7");
 }
 
 } // namespace
