@@ -139,6 +139,12 @@ const Setting& setting()
     return *currentSetting;
 }
 
+Company& largeWithoutChecks()
+{
+    static const std::unique_ptr<Company> copy = currentSetting->large.copyWithoutChecks();
+    return *copy;
+}
+
 std::string rounded(double number, int places)
 {
     char text[40];
@@ -162,6 +168,15 @@ void reportRatio(const std::string& figure, double milliseconds, double yardstic
     report(figure,
            time(milliseconds) + " = " + rounded(ratio, 2) + " x " + yardstickName + " (" + time(yardstick) + ")",
            rounded(most) + " x", ratio <= most);
+}
+
+void reportShare(const std::string& figure, double measured, double yardstick, const std::string& yardstickName,
+                 double least)
+{
+    const double share = measured / yardstick;
+    report(figure,
+           rounded(measured) + " = " + rounded(share, 2) + " x " + yardstickName + " (" + rounded(yardstick) + ")",
+           "at least " + rounded(least, 2) + " x", share >= least);
 }
 
 void compareCompanies(const std::string& subject, const std::function<Round(Company&, Clerk&)>& prepare)

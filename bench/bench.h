@@ -17,12 +17,17 @@ struct Setting {
 };
 
 [[nodiscard]] const Setting& setting();
+/// The large company as it was when this was first asked for, but with the server's checks turned off.
+[[nodiscard]] Company& largeWithoutChecks();
 
 /// Prints a figure's line. One that is not within its budget makes the program fail in the end.
 void report(const std::string& figure, const std::string& measured, const std::string& budget, bool isWithin);
 /// For a time that may be at most `most` times that of its yardstick.
 void reportRatio(const std::string& figure, double milliseconds, double yardstick, const std::string& yardstickName,
                  double most);
+/// For a number that must be at least `least` times that of its yardstick.
+void reportShare(const std::string& figure, double measured, double yardstick, const std::string& yardstickName,
+                 double least);
 
 [[nodiscard]] std::string rounded(double number, int places = 1);
 
@@ -43,6 +48,19 @@ public:
 private:
     double best_ = std::numeric_limits<double>::infinity();
 };
+
+/// Does both, `first` first in even turns and `second` first in odd ones, so that whatever else the machine does
+/// falls on both alike.
+inline void alternately(int turn, const std::function<void()>& first, const std::function<void()>& second)
+{
+    if (turn % 2 == 0) {
+        first();
+        second();
+    } else {
+        second();
+        first();
+    }
+}
 
 /// Times the named steps of a round of work.
 class Stopwatch {

@@ -71,19 +71,37 @@ void giveUp(const std::string& problem)
     std::exit(2);
 }
 
-Company::Company(const ConnectionSettings& serverOwner, int documents)
-    : settings_(inDatabase(serverOwner, databaseFor(documents)))
+Company::Company(const ConnectionSettings& serverOwner, std::string database)
+    : server_(inDatabase(serverOwner, "postgres")), database_(std::move(database)),
+      settings_(inDatabase(serverOwner, database_)), owner_(std::in_place, settings_)
 {
-    if (owner_.open())
-        generate(serverOwner, databaseFor(documents), documents);
-    if (const Problem problem = installSchema(owner_, Contents::schemaOnly))
+}
+
+Company::Company(const ConnectionSettings& serverOwner, int documents) : Company(serverOwner, databaseFor(documents))
+{
+    if (owner_->open())
+        generate(serverOwner, database_, documents);
+    if (const Problem problem = installSchema(*owner_, Contents::schemaOnly))
         giveUp(*problem);
     run(settings_, contentsOf("props"));
 }
 
+std::unique_ptr<Company> Company::copyWithoutChecks()
+{
+    const std::string copy = database_ + "_unchecked";
+    // A database is copied whole, files and all, only while nobody is connected to it.
+    owner_.reset();
+    run(server_, "drop database if exists " + copy);
+    run(server_, "create database " + copy + " template " + database_ + " strategy file_copy");
+    owner_.emplace(settings_);
+    std::unique_ptr<Company> unchecked(new Company(server_, copy));
+    run(unchecked->settings_, contentsOf("unchecked"));
+    return unchecked;
+}
+
 Rows Company::rows(const std::string& query, const Parameters& parameters)
 {
-    return checked(owner_.execute(query, parameters), query);
+    return checked(owner_->execute(query, parameters), query);
 }
 
 std::string Company::ask(const std::string& query, const Parameters& parameters)

@@ -16,6 +16,8 @@
 namespace qarvo {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int rounds = 3;
 
 double insertBare(Company& company, const std::string& transfer)
@@ -28,30 +30,62 @@ double insertBare(Company& company, const std::string& transfer)
     });
 }
 
+/// One clerk in a company, copying orders of the given number of lines into movements.
+class Copier {
+public:
+    explicit Copier(Company& company) : company_(company) {}
+
+    double transfer(int lines)
+    {
+        const std::string order = company_.ask("select Bench.NewApprovedOrder($1)", {lines});
+        const double time = millisecondsOf([&] { moveGoods(transfers_, toProduction, order); });
+        EXPECT_EQ(
+            company_.ask("select ControlTotal::integer / 5 from DBA.INTransHdr where InvoiceNo = $1 and Posted = 1",
+                         {order}),
+            std::to_string(lines));
+        return time;
+    }
+
+    [[nodiscard]] std::string latest() { return transfers_.selected("No"); }
+
+private:
+    Company& company_;
+    Clerk clerk_{company_.asClerk()};
+    Desk transfers_ = clerk_.open(tTransferMaterialtoProd);
+};
+
 TEST(Volume, CopyApproveAndPost)
 {
     Company& company = setting().large;
-    Clerk clerk(company.asClerk());
-    Desk transfers = clerk.open(tTransferMaterialtoProd);
-    const auto transfer = [&](int lines) {
-        const std::string order = company.ask("select Bench.NewApprovedOrder($1)", {lines});
-        const double time = millisecondsOf([&] { moveGoods(transfers, toProduction, order); });
-        EXPECT_EQ(
-            company.ask("select ControlTotal::integer / 5 from DBA.INTransHdr where InvoiceNo = $1 and Posted = 1",
-                        {order}),
-            std::to_string(lines));
-        return time;
-    };
-
+    Copier copier(company);
     BestTime thousand, bare, tenThousand;
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
-        thousand.take(transfer(1000));
-        bare.take(insertBare(company, transfers.selected("No")));
-        tenThousand.take(transfer(10'000));
+        thousand.take(copier.transfer(1000));
+        bare.take(insertBare(company, copier.latest()));
+        tenThousand.take(copier.transfer(10'000));
     }
     reportRatio("Copy, approve and post 1,000 lines", thousand.milliseconds(), bare.milliseconds(), "bare insert", 10);
     reportRatio("Copy, approve and post 10,000 lines", tenThousand.milliseconds(), thousand.milliseconds(), "1,000",
                 12);
+}
+
+/// The checks' share of the time is small, so it is taken more often. Both clerks copy as often, on connections as new,
+/// or the least of one would be taken from more tries, or with plans that the other has yet to make.
+TEST(Volume, CopyApproveAndPostUnchecked)
+{
+    constexpr int warmUpRounds = 2;
+    Copier unchecked(largeWithoutChecks());
+    Copier checked(setting().large);
+    BestTime withChecks, withoutChecks;
+    for (int round = -warmUpRounds; round < 2 * rounds && !HasFailure(); ++round) {
+        if (round == 0)
+            withChecks = withoutChecks = {};
+        alternately(
+            round, [&] { withChecks.take(checked.transfer(1000)); },
+            [&] { withoutChecks.take(unchecked.transfer(1000)); });
+    }
+    reportRatio("The server's checks: copy 1,000 lines, approve and post", withChecks.milliseconds(),
+                withoutChecks.milliseconds(), "without them", 1.1);
 }
 
 double orderInBatch(Company& company, Clerk& planner, int materials)
@@ -108,7 +142,21 @@ void workTheRoad(const Company& company, unsigned seed, std::latch& ready, const
     }
 }
 
-double documentsPerSecond(const Company& company, int clerks, int seconds)
+/// How many documents were made in how long.
+struct Pace {
+    double documents = 0;
+    double milliseconds = 0;
+
+    Pace& operator+=(const Pace& more)
+    {
+        documents += more.documents;
+        milliseconds += more.milliseconds;
+        return *this;
+    }
+    [[nodiscard]] double perSecond() const { return documents * 1000 / milliseconds; }
+};
+
+Pace work(const Company& company, int clerks, std::chrono::milliseconds duration)
 {
     std::atomic<int> documents = 0;
     std::latch ready(clerks + 1);
@@ -119,11 +167,11 @@ double documentsPerSecond(const Company& company, int clerks, int seconds)
         crowd.emplace_back([&, clerk] { workTheRoad(company, clerk, ready, end.get_token(), documents); });
     ready.arrive_and_wait();
     const double time = millisecondsOf([&] {
-        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        std::this_thread::sleep_for(duration);
         end.request_stop();
         crowd.clear();
     });
-    return documents * 1000 / time;
+    return {.documents = static_cast<double>(documents.load()), .milliseconds = time};
 }
 
 int deadlocksSoFar(Company& company)
@@ -134,18 +182,36 @@ int deadlocksSoFar(Company& company)
 TEST(Crowd, OnFewItems)
 {
     Company& company = setting().large;
+    Company& unchecked = largeWithoutChecks();
     const int seconds = setting().secondsOfCrowd;
+    const std::chrono::milliseconds crowdTime = std::chrono::seconds(seconds);
     const int deadlocksBefore = deadlocksSoFar(company);
-    const double alone = documentsPerSecond(company, 1, std::max(seconds / 6, 1));
-    const double together = documentsPerSecond(company, 32, seconds);
+    // Each company has the crowd in two turns, so that both have a turn early and one late.
+    constexpr int turns = 2;
+    const auto inTurns = [&](int clerks, std::chrono::milliseconds duration) {
+        std::pair<Pace, Pace> paces;
+        for (int turn = 0; turn < turns && !HasFailure(); ++turn)
+            alternately(
+                turn, [&] { paces.first += work(company, clerks, duration / turns); },
+                [&] { paces.second += work(unchecked, clerks, duration / turns); });
+        return paces;
+    };
+    const auto [alone, aloneUnchecked] = inTurns(1, std::max<std::chrono::milliseconds>(crowdTime / 6, 1s));
+    const auto [together, togetherUnchecked] = inTurns(32, crowdTime);
     const std::string crowd = "32 clerks for " + std::to_string(seconds) + " s: ";
-    report(crowd + "documents a second", rounded(together) + ", beside one clerk's " + rounded(alone), "no refusal",
+    report(crowd + "documents a second",
+           rounded(together.perSecond()) + ", beside one clerk's " + rounded(alone.perSecond()), "no refusal",
            !HasFailure());
 
     const int deadlocks = deadlocksSoFar(company) - deadlocksBefore;
     report(crowd + "deadlocks", std::to_string(deadlocks), "none", deadlocks == 0);
     const std::string duplicates = company.ask("select count(*) - count(distinct TrNo) from DBA.vDocuments");
     report(crowd + "duplicate numbers", duplicates, "none", duplicates == "0");
+
+    reportShare("The server's checks: one clerk's documents a second", alone.perSecond(), aloneUnchecked.perSecond(),
+                "without them", 0.85);
+    reportShare("The server's checks: 32 clerks' documents a second", together.perSecond(),
+                togetherUnchecked.perSecond(), "without them", 0.85);
 }
 
 } // namespace
