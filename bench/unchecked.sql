@@ -42,6 +42,15 @@ begin
         turned_off := turned_off || lower(guard.TableName || '.' || guard.TriggerName);
     end loop;
 
+    -- that a session which writes ends a transaction left idle in time: on every table that users write
+    for guard in
+        select c.relname as TableName from pg_catalog.pg_trigger t join pg_catalog.pg_class c on c.oid = t.tgrelid
+        where t.tgfoid = 'DBA.KeepIdleLimit'::regproc
+    loop
+        execute format('alter table DBA.%s disable trigger KeepIdleLimit', guard.TableName);
+        turned_off := turned_off || lower(guard.TableName || '.KeepIdleLimit');
+    end loop;
+
     select string_agg(c.relname || '.' || t.tgname, ', ') into missing
     from pg_catalog.pg_trigger t
     join pg_catalog.pg_class c on c.oid = t.tgrelid
