@@ -2,26 +2,32 @@
 
 -- The rule's key, or 0 for a type without approvers.
 create or replace function DBA.ApprovalRuleFor(type_code text, amount numeric) returns integer
-language sql stable as $$
-    select coalesce((
-        select r.PK
-        from DBA.QZTrType t
-        join DBA.QZApprovalSetDtl r on r.ApprovalSetID = t.ApprovalSetID
-        where t.TrType = type_code
-        order by greatest(r.FromAmount - amount, 0), r.FromAmount desc
-        limit 1), 0)
-$$;
+language plpgsql stable as $$
+begin
+    return (
+        select coalesce((
+            select r.PK
+            from DBA.QZTrType t
+            join DBA.QZApprovalSetDtl r on r.ApprovalSetID = t.ApprovalSetID
+            where t.TrType = type_code
+            order by greatest(r.FromAmount - amount, 0), r.FromAmount desc
+            limit 1), 0)
+    );
+end $$;
 
 -- The rule that the document's approvers were chosen by, or would be.
 create or replace function DBA.GetPK_Approval(site text, document integer, doc_section text) returns integer
-language sql stable as $$
-    select coalesce(
-        (select nullif(max(RulePK), 0) from DBA.ApproverRow
-         where (Section, SiteID, Sys) = (doc_section, site, document)),
-        (select DBA.ApprovalRuleFor(TrType, NetAmt) from DBA.vDocuments
-         where (Section, SiteID, Sys) = (doc_section, site, document)),
-        0)
-$$;
+language plpgsql stable as $$
+begin
+    return (
+        select coalesce(
+            (select nullif(max(RulePK), 0) from DBA.ApproverRow
+             where (Section, SiteID, Sys) = (doc_section, site, document)),
+            (select DBA.ApprovalRuleFor(TrType, NetAmt) from DBA.vDocuments
+             where (Section, SiteID, Sys) = (doc_section, site, document)),
+            0)
+    );
+end $$;
 
 -- Makes the approver rows anew. Whoever stays an approver keeps the signature: had the lines changed, it would be gone.
 -- It is not carried to a rule that the stored document does not call for, where it might be enough by itself.

@@ -13,6 +13,9 @@ begin
         where f.UnitSetID = unit_set and f.UnitID = from_unit and t.UnitID = to_unit), 0);
 end $$;
 
-create or replace function DBA.QZ_CheckUnitSetID(item text) returns text language sql stable as $$
-    select coalesce((select UnitSetID from DBA.INItem where ItemID = item), '')
-$$;
+create or replace function DBA.QZ_CheckUnitSetID(item text) returns text language plpgsql stable as $$
+begin
+    return (
+        select coalesce((select UnitSetID from DBA.INItem where ItemID = item), '')
+    );
+end $$;

@@ -38,9 +38,12 @@ begin
 end $$;
 
 create or replace function DBA.DefaultProject() returns text
-language sql stable as $$
-    select coalesce((select DefaultProjectID from DBA.QZUser where LoginID = session_user::text), '')
-$$;
+language plpgsql stable as $$
+begin
+    return (
+        select coalesce((select DefaultProjectID from DBA.QZUser where LoginID = session_user::text), '')
+    );
+end $$;
 
 -- Lines of one item share its stock in line order. A line keeps its order line's unit, unless its lots will give
 -- the quantity or four decimals of that unit cannot express it.

@@ -1,11 +1,14 @@
 -- Final numbers read "PTO-03-0001": the type, the period and a count.
 
-create or replace function DBA.IsNumberInUse(number text) returns boolean language sql volatile as $$
-    select exists (select from DBA.PSTransHdr where TrNo = number)
-        or exists (select from DBA.INTransHdr where TrNo = number)
-        or exists (select from DBA.MF_OrderHdr where TrNo = number)
-        or exists (select from DBA.MF_ToolsRefurbishHdr where TrNo = number)
-$$;
+create or replace function DBA.IsNumberInUse(number text) returns boolean language plpgsql volatile as $$
+begin
+    return (
+        select exists (select from DBA.PSTransHdr where TrNo = number)
+            or exists (select from DBA.INTransHdr where TrNo = number)
+            or exists (select from DBA.MF_OrderHdr where TrNo = number)
+            or exists (select from DBA.MF_ToolsRefurbishHdr where TrNo = number)
+    );
+end $$;
 
 -- Only writers may claim: whoever holds a claim keeps the colleagues who type the same number waiting.
 create or replace procedure DBA.ClaimNumber(number text)

@@ -41,14 +41,20 @@ begin
 end $$;
 
 create or replace function DBA.HasMovementLines(site text, document integer) returns boolean
-language sql stable as $$
-    select exists (select from DBA.INTransDtl where (SiteID, Sys) = (site, document))
-$$;
+language plpgsql stable as $$
+begin
+    return (
+        select exists (select from DBA.INTransDtl where (SiteID, Sys) = (site, document))
+    );
+end $$;
 
 create or replace function DBA.MovesTools(site text, document integer) returns boolean
-language sql stable as $$
-    select Mf = 2 from DBA.INTransHdr where (SiteID, Sys) = (site, document)
-$$;
+language plpgsql stable as $$
+begin
+    return (
+        select Mf = 2 from DBA.INTransHdr where (SiteID, Sys) = (site, document)
+    );
+end $$;
 
 create or replace function DBA.CompleteMovement() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$

@@ -1,9 +1,12 @@
 -- The first of so many line numbers for a locked movement: 1, 3, 5 and so on.
 create or replace function DBA.ReserveMovementLines(site text, document integer, howMany bigint) returns integer
-language sql as $$
-    select DBA.ReserveLineNumbers('IN', site, document, coalesce(max(LineNo), -1), 2, howMany::integer)
-    from DBA.INTransDtl where (SiteID, Sys) = (site, document)
-$$;
+language plpgsql as $$
+begin
+    return (
+        select DBA.ReserveLineNumbers('IN', site, document, coalesce(max(LineNo), -1), 2, howMany::integer)
+        from DBA.INTransDtl where (SiteID, Sys) = (site, document)
+    );
+end $$;
 
 create or replace function DBA.NextMovementLineNo(site text, document integer) returns integer
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$

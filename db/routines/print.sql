@@ -14,16 +14,19 @@ $$;
 
 -- The mode asked for, or 0, which prints nothing, for a blocked report or a document that is void or gone.
 create or replace function DBA.QZ_PermissionReportID(report text, number text, ignored_section text, print_mode integer)
-returns integer language sql stable as $$
-    select coalesce((
-        select print_mode
-        from DBA.QZ_PrintButtonReportFile r
-        where r.ReportID = rtrim(report) and r.Blocked = 0
-          and case r.Section
-              when 'MFT' then exists (select from DBA.MF_ToolsRefurbishHdr where TrNo = number)
-              else exists (select from DBA.vDocuments d where d.Section = r.Section and d.TrNo = number and d.Void_ = 0)
-              end), 0)
-$$;
+returns integer language plpgsql stable as $$
+begin
+    return (
+        select coalesce((
+            select print_mode
+            from DBA.QZ_PrintButtonReportFile r
+            where r.ReportID = rtrim(report) and r.Blocked = 0
+              and case r.Section
+                  when 'MFT' then exists (select from DBA.MF_ToolsRefurbishHdr where TrNo = number)
+                  else exists (select from DBA.vDocuments d where d.Section = r.Section and d.TrNo = number and d.Void_ = 0)
+                  end), 0)
+    );
+end $$;
 
 -- The document that a report's Preview button means.
 create or replace function DBA.QZ_ReportSubject(report text, site text, document integer)

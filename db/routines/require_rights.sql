@@ -14,33 +14,51 @@ values ('PS', 1, 0, 'TTransferOrder', 'FTransferOrder', 'FTransferOrderDtl'),
        ('IN', 2, 1, 'TReturnTools', 'FReturnTool', 'FReturnToolsDtl'),
        ('MFT', 2, 0, 'TToolsRefurbishing', 'FToolsRefurbishing', 'FToolsRefurbishingDtl');
 
+-- The look-ups that every check makes are in PL/pgSQL, which plans a query once for the session: PostgreSQL plans
+-- the body of a function in SQL again at every call that it cannot fold into the calling query.
 create or replace function DBA.WindowsOfOrder(direction text, order_goods integer) returns DBA.vDocumentWindows
-language sql stable as $$
-    select * from DBA.vDocumentWindows w
-    where (w.Section, w.Goods, w.Returns) = ('PS', order_goods + 1, (direction = 'S')::integer)
-$$;
+language plpgsql stable as $$
+declare
+    windows DBA.vDocumentWindows;
+begin
+    select * into windows from DBA.vDocumentWindows w
+    where (w.Section, w.Goods, w.Returns) = ('PS', order_goods + 1, (direction = 'S')::integer);
+    return windows;
+end $$;
 
 create or replace function DBA.WindowsOfMovement(movement_goods integer, movement_returns integer)
-returns DBA.vDocumentWindows language sql stable as $$
-    select * from DBA.vDocumentWindows w
-    where (w.Section, w.Goods, w.Returns) = ('IN', movement_goods, movement_returns)
-$$;
+returns DBA.vDocumentWindows language plpgsql stable as $$
+declare
+    windows DBA.vDocumentWindows;
+begin
+    select * into windows from DBA.vDocumentWindows w
+    where (w.Section, w.Goods, w.Returns) = ('IN', movement_goods, movement_returns);
+    return windows;
+end $$;
 
+-- Nothing when the document is not there.
 create or replace function DBA.WindowsOfDocument(doc_section text, site text, document integer)
-returns DBA.vDocumentWindows language sql stable as $$
-    select w.*
-    from (select PS_, InvDiscChanged from DBA.PSTransHdr
-          where doc_section = 'PS' and (SiteID, Sys) = (site, document)) o
-    cross join DBA.WindowsOfOrder(o.PS_, o.InvDiscChanged) w
-    union all
-    select w.*
-    from (select Mf, MfRet from DBA.INTransHdr where doc_section = 'IN' and (SiteID, Sys) = (site, document)) m
-    cross join DBA.WindowsOfMovement(m.Mf, m.MfRet) w
-    union all
-    select * from DBA.vDocumentWindows
-    where Section = 'MFT' and doc_section = 'MFT'
-      and exists (select from DBA.MF_ToolsRefurbishHdr where (SiteID, Sys) = (site, document))
-$$;
+returns DBA.vDocumentWindows language plpgsql stable as $$
+declare
+    kind record;
+    windows DBA.vDocumentWindows;
+begin
+    if doc_section = 'PS' then
+        select PS_, InvDiscChanged into kind from DBA.PSTransHdr where (SiteID, Sys) = (site, document);
+        if found then
+            windows := DBA.WindowsOfOrder(kind.PS_, kind.InvDiscChanged);
+        end if;
+    elsif doc_section = 'IN' then
+        select Mf, MfRet into kind from DBA.INTransHdr where (SiteID, Sys) = (site, document);
+        if found then
+            windows := DBA.WindowsOfMovement(kind.Mf, kind.MfRet);
+        end if;
+    elsif doc_section = 'MFT' and exists (select from DBA.MF_ToolsRefurbishHdr where (SiteID, Sys) = (site, document))
+    then
+        select * into windows from DBA.vDocumentWindows where Section = 'MFT';
+    end if;
+    return windows;
+end $$;
 
 create or replace function DBA.WindowOf(windows DBA.vDocumentWindows, asked text) returns text
 language sql immutable as $$
@@ -51,12 +69,15 @@ $$;
 -- Whether the session's user holds one of the rights, separated by "|", of a window. As in the windows, rights
 -- that the window does not name restrict nothing. The administrator holds them all.
 create or replace function DBA.HoldsRight(procedure_name text, rights text) returns boolean
-language sql stable as $$
-    select DBA.IsAdministrator() or coalesce(bool_or(coalesce(held.Mask, 0) & r.Mask <> 0), true)
-    from DBA.vRights r
-    left join DBA.UserRights held on (held.LoginID, held.ProcedureName) = (DBA.CurrentLogin(), r.ProcedureName)
-    where r.ProcedureName = procedure_name and lower(r.RightName) = any (string_to_array(lower(rights), '|'))
-$$;
+language plpgsql stable as $$
+begin
+    return DBA.IsAdministrator()
+        or (select coalesce(bool_or(coalesce(held.Mask, 0) & r.Mask <> 0), true)
+            from DBA.vRights r
+            left join DBA.UserRights held
+                on (held.LoginID, held.ProcedureName) = (DBA.CurrentLogin(), r.ProcedureName)
+            where r.ProcedureName = procedure_name and lower(r.RightName) = any (string_to_array(lower(rights), '|')));
+end $$;
 
 create or replace procedure DBA.RequireRight(procedure_name text, rights text) language plpgsql as $$
 begin
@@ -106,10 +127,13 @@ create or replace function DBA.IsProvisional(header jsonb) returns boolean langu
 $$;
 
 -- This connection, told apart from every other that the server has had or will have.
-create or replace function DBA.ThisConnection() returns text language sql stable as $$
-    select pg_catalog.pg_backend_pid() || ' ' || backend_start
-    from pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid())
-$$;
+create or replace function DBA.ThisConnection() returns text language plpgsql stable as $$
+begin
+    return (
+        select pg_catalog.pg_backend_pid() || ' ' || backend_start
+        from pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid())
+    );
+end $$;
 
 create or replace function DBA.RememberMaker() returns trigger language plpgsql as $$
 begin
@@ -294,21 +318,24 @@ $$;
 -- A line's remark goes unasked with a line that was never stored, under the right to insert that line. A remark of a
 -- movement is a change of the movement.
 create or replace function DBA.ActionOnOwner(of_part text, action text, owner jsonb) returns text
-language sql stable as $$
-    select case when of_part = 'lot' then action
-                when owner->>'section' = 'IN' then
-                    case when exists (select from DBA.INTransHdr h
-                                      where (h.SiteID, h.Sys) = (owner->>'siteid', (owner->>'sys')::integer)
-                                        and (h.TrNo = '' or h.TrNo like ':%'))
-                         then 'on a provisional movement' else 'on a movement' end
-                when of_part = 'line remark' and action = 'delete'
-                     and not exists (select from DBA.vDocumentLines l
-                                     where (l.Section, l.SiteID, l.Sys, l.LineNo)
-                                           = (owner->>'section', owner->>'siteid', (owner->>'sys')::integer,
-                                              (owner->>'lineno')::integer))
-                then 'discard'
-                else action end
-$$;
+language plpgsql stable as $$
+begin
+    return (
+        select case when of_part = 'lot' then action
+                    when owner->>'section' = 'IN' then
+                        case when exists (select from DBA.INTransHdr h
+                                          where (h.SiteID, h.Sys) = (owner->>'siteid', (owner->>'sys')::integer)
+                                            and (h.TrNo = '' or h.TrNo like ':%'))
+                             then 'on a provisional movement' else 'on a movement' end
+                    when of_part = 'line remark' and action = 'delete'
+                         and not exists (select from DBA.vDocumentLines l
+                                         where (l.Section, l.SiteID, l.Sys, l.LineNo)
+                                               = (owner->>'section', owner->>'siteid', (owner->>'sys')::integer,
+                                                  (owner->>'lineno')::integer))
+                    then 'discard'
+                    else action end
+    );
+end $$;
 
 create or replace procedure DBA.RequirePartsRights(part_table text, removed jsonb, added jsonb)
 language plpgsql as $$
@@ -350,7 +377,7 @@ end $$;
 
 -- The one trigger of every guarded table, once for each statement, with what the rows are as its argument. A
 -- statement has only the transition tables of its operation, so each is read on its own.
-create or replace function DBA.Allowed() returns trigger language plpgsql as $$
+create or replace function DBA.Allowed() returns trigger language plpgsql set plan_cache_mode = force_generic_plan as $$
 declare
     removed jsonb;
     added jsonb;

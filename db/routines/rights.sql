@@ -1,13 +1,19 @@
 -- What the windows ask about the session's user.
 
-create or replace function DBA.ds_Allowed(procedure_name text) returns bigint language sql stable as $$
-    select coalesce((select Mask from DBA.UserRights
-                     where LoginID = DBA.CurrentLogin() and ProcedureName = procedure_name), 0)
-$$;
+create or replace function DBA.ds_Allowed(procedure_name text) returns bigint language plpgsql stable as $$
+begin
+    return (
+        select coalesce((select Mask from DBA.UserRights
+                         where LoginID = DBA.CurrentLogin() and ProcedureName = procedure_name), 0)
+    );
+end $$;
 
-create or replace function DBA.ds_CurrentLevel() returns integer language sql stable as $$
-    select coalesce((select AccessLevel from DBA.QZUser where LoginID = DBA.CurrentLogin()), 0)::integer
-$$;
+create or replace function DBA.ds_CurrentLevel() returns integer language plpgsql stable as $$
+begin
+    return (
+        select coalesce((select AccessLevel from DBA.QZUser where LoginID = DBA.CurrentLogin()), 0)::integer
+    );
+end $$;
 
 -- Registers the names of a window's rights. Only the administrator replaces known names: whoever could reorder them
 -- could turn the next grant into another. A user who may only look registers nothing, since a colleague who registers

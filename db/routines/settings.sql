@@ -3,10 +3,13 @@ create or replace function DBA.SchemaVersion() returns integer language sql immu
 $$;
 
 create or replace function DBA.GetConfig(setting text, first_scope text, second_scope text, fallback text)
-returns text language sql stable as $$
-    select coalesce((select ConfigValue from DBA.QZConfig
-                     where ConfigKey = setting and Scope1 = first_scope and Scope2 = second_scope), fallback)
-$$;
+returns text language plpgsql stable as $$
+begin
+    return (
+        select coalesce((select ConfigValue from DBA.QZConfig
+                         where ConfigKey = setting and Scope1 = first_scope and Scope2 = second_scope), fallback)
+    );
+end $$;
 
 -- For the administrator: sets a value for the whole company.
 create or replace procedure DBA.SetConfig(setting text, new_value text) language sql as $$

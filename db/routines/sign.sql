@@ -8,13 +8,16 @@ $$;
 
 -- 1 when the document has the signatures it needs. Without approvers it never has.
 create or replace function DBA.GetDetailApproved(site text, document integer, doc_section text) returns integer
-language sql stable as $$
-    select (count(*) > 0 and sum(Signed) >= coalesce(nullif(max(SignaturesNeeded), 0), count(*)))::integer
-    from (select max(Approved) as Signed, max(SignaturesNeeded) as SignaturesNeeded
-          from DBA.ApproverRow
-          where (Section, SiteID, Sys) = (doc_section, site, document)
-          group by DBA.Vote(GroupNo, ApproverNo)) votes
-$$;
+language plpgsql stable as $$
+begin
+    return (
+        select (count(*) > 0 and sum(Signed) >= coalesce(nullif(max(SignaturesNeeded), 0), count(*)))::integer
+        from (select max(Approved) as Signed, max(SignaturesNeeded) as SignaturesNeeded
+              from DBA.ApproverRow
+              where (Section, SiteID, Sys) = (doc_section, site, document)
+              group by DBA.Vote(GroupNo, ApproverNo)) votes
+    );
+end $$;
 
 create or replace procedure DBA.RequireSignable(header DBA.vDocuments, approver DBA.ApproverRow)
 language plpgsql as $$
@@ -105,10 +108,12 @@ create or replace trigger KeepApproved after insert or update or delete on DBA.A
 for each row execute function DBA.KeepApproved();
 
 -- A signature stands for the lines that its approver saw. The caller, a trigger, has locked the header.
-create or replace procedure DBA.ClearSignatures(doc_section text, site text, document integer) language sql as $$
+create or replace procedure DBA.ClearSignatures(doc_section text, site text, document integer)
+language plpgsql as $$
+begin
     update DBA.ApproverRow set Approved = 0
-    where (Section, SiteID, Sys) = (doc_section, site, document) and Approved = 1
-$$;
+    where (Section, SiteID, Sys) = (doc_section, site, document) and Approved = 1;
+end $$;
 
 -- A signature also stands for where an order takes its goods.
 create or replace function DBA.OrderRerouted() returns trigger

@@ -4,9 +4,11 @@ create or replace function DBA.CurrentLogin() returns text language sql stable a
     select session_user::text
 $$;
 
-create or replace function DBA.IsOwner(who name) returns boolean language sql stable as $$
-    select pg_has_role(who, nspowner, 'member') from pg_catalog.pg_namespace where nspname = 'dba'
-$$;
+-- Asked by every check, so in PL/pgSQL, which keeps its plan for the session.
+create or replace function DBA.IsOwner(who name) returns boolean language plpgsql stable as $$
+begin
+    return (select pg_has_role(who, nspowner, 'member') from pg_catalog.pg_namespace where nspname = 'dba');
+end $$;
 
 -- The schema's owner administers it, and may act for anyone.
 create or replace function DBA.IsAdministrator() returns boolean language sql stable as $$
