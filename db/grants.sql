@@ -80,9 +80,16 @@ begin
         call DBA.LimitIdleTransactions(login);
     end loop;
     -- Whatever a writer writes, he writes in a session that gives it up when its transaction is left idle too long.
+    -- The trigger that asks the rights asks it too, on the tables that it guards, for every statement that it lets
+    -- users write.
     for writable in select Name from DBA.WriterPrivileges where Kind = 'table' loop
-        execute format('create or replace trigger KeepIdleLimit before insert or update or delete on %s '
-                       'for each statement execute function DBA.KeepIdleLimit()', writable);
+        if exists (select from pg_catalog.pg_trigger
+                   where tgrelid = writable::regclass and tgfoid = 'DBA.Allowed'::regproc) then
+            execute format('drop trigger if exists KeepIdleLimit on %s', writable);
+        else
+            execute format('create or replace trigger KeepIdleLimit before insert or update or delete on %s '
+                           'for each statement execute function DBA.KeepIdleLimit()', writable);
+        end if;
     end loop;
 end $$;
 

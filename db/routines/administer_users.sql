@@ -1,12 +1,35 @@
 -- The administrator's routines. They run with their caller's privileges, so an ordinary login achieves nothing.
 -- Wherever a window, a right or a type is named, '*' stands for all; several rights are separated by "|".
 
+-- The names of a window's rights, each with its bit.
+create or replace function DBA.NamesOfRights(procedure_name text, key_list text)
+returns table (ProcedureName text, RightName text, Name text, Mask bigint) language sql immutable as $$
+    select procedure_name, r.RightName, lower(r.RightName), 1::bigint << (r.Place::integer - 1)
+    from string_to_table(key_list, '|') with ordinality as r (RightName, Place)
+    where r.RightName <> ''
+$$;
+
+create or replace function DBA.KeepRightNames() returns trigger language plpgsql as $$
+begin
+    if tg_op <> 'INSERT' then
+        delete from DBA.RightNames where ProcedureName = old.ProcedureName;
+    end if;
+    if tg_op <> 'DELETE' then
+        insert into DBA.RightNames select * from DBA.NamesOfRights(new.ProcedureName, new.AccessKeyList);
+    end if;
+    return null;
+end $$;
+
+-- Named so that it comes before the triggers that follow what the rights let their holders do.
+create or replace trigger EachRight after insert or update or delete on DBA.WindowRights
+for each row execute function DBA.KeepRightNames();
+
+delete from DBA.RightNames;
+insert into DBA.RightNames select n.* from DBA.WindowRights w cross join DBA.NamesOfRights(w.ProcedureName, w.AccessKeyList) n;
+
 -- Every right that there is to grant.
 create or replace view DBA.vRights as
-select w.ProcedureName, r.RightName, 1::bigint << (r.Place::integer - 1) as Mask
-from DBA.WindowRights w
-cross join string_to_table(w.AccessKeyList, '|') with ordinality as r (RightName, Place)
-where r.RightName <> '';
+select ProcedureName, RightName, Mask from DBA.RightNames;
 
 -- Who holds which right.
 create or replace view DBA.vUserRights as

@@ -71,12 +71,11 @@ $$;
 create or replace function DBA.HoldsRight(procedure_name text, rights text) returns boolean
 language plpgsql stable as $$
 begin
-    return DBA.IsAdministrator()
-        or (select coalesce(bool_or(coalesce(held.Mask, 0) & r.Mask <> 0), true)
-            from DBA.vRights r
+    return (select asked.Mask is null or coalesce(held.Mask, 0) & asked.Mask <> 0 or DBA.IsAdministrator()
+            from (select bit_or(Mask) as Mask from DBA.RightNames
+                  where ProcedureName = procedure_name and Name = any (string_to_array(lower(rights), '|'))) asked
             left join DBA.UserRights held
-                on (held.LoginID, held.ProcedureName) = (DBA.CurrentLogin(), r.ProcedureName)
-            where r.ProcedureName = procedure_name and lower(r.RightName) = any (string_to_array(lower(rights), '|')));
+                on (held.LoginID, held.ProcedureName) = (DBA.CurrentLogin(), procedure_name));
 end $$;
 
 create or replace procedure DBA.RequireRight(procedure_name text, rights text) language plpgsql as $$
@@ -108,16 +107,16 @@ end $$;
 -- There is one look-up for each window and action, however many rows the statement wrote.
 create or replace procedure DBA.RequireAll(asked jsonb) language plpgsql as $$
 declare
-    one record;
+    refused record;
 begin
-    for one in
-        select * from jsonb_to_recordset(coalesce(asked, '[]'))
-                      as a (ProcedureName text, Rights text, OrProcedureName text, OrRights text)
-    loop
-        if one.OrProcedureName is null or not DBA.HoldsRight(one.OrProcedureName, one.OrRights) then
-            call DBA.RequireRight(one.ProcedureName, one.Rights);
-        end if;
-    end loop;
+    select a.ProcedureName, a.Rights into refused
+    from jsonb_to_recordset(coalesce(asked, '[]')) as a (ProcedureName text, Rights text, OrProcedureName text, OrRights text)
+    where not (a.OrProcedureName is not null and DBA.HoldsRight(a.OrProcedureName, a.OrRights))
+      and not DBA.HoldsRight(a.ProcedureName, a.Rights)
+    limit 1;
+    if found then
+        call DBA.RequireRight(refused.ProcedureName, refused.Rights);
+    end if;
 end $$;
 
 -- A new header is stored before it is filled in, and has its number at the end: until then it is written under
@@ -141,21 +140,7 @@ begin
     return new;
 end $$;
 
--- A final number changes only by renumbering. The forms offer the number while they insert a document, and may then
--- replace one that was typed by one that is drawn, so the connection that made a document is not asked while it lasts.
-create or replace procedure DBA.RequireRenumberingOf(versions jsonb) language plpgsql as $$
-declare
-    list text;
-begin
-    for list in
-        select distinct v->>'list'
-        from jsonb_array_elements(coalesce(versions, '[]')) v
-        where v->'before'->>'trno' <> v->'after'->>'trno' and not DBA.IsProvisional(v->'before')
-          and v->'before'->>'madeon' <> DBA.ThisConnection()
-    loop
-        call DBA.RequireRenumbering(list);
-    end loop;
-end $$;
+drop procedure if exists DBA.RequireRenumberingOf(jsonb);
 
 -- The rights of a document's list that a change of its header asks for. A stamp alone is part of every action.
 -- A number is a change like any other here: a form that inserts may replace a number typed by hand.
@@ -174,25 +159,35 @@ language sql immutable as $$
 $$;
 
 -- The headers that a statement wrote, as they were and as they are: their list, and each in both versions. A header
--- that changes its kind leaves one list for another: it is deleted from the first and inserted into the second.
+-- that changes its kind leaves one list for another: it is deleted from the first and inserted into the second. A
+-- final number changes only by renumbering. The forms offer the number while they insert a document, and may then
+-- replace one that was typed by one that is drawn, so the connection that made a document is not asked while it lasts.
 create or replace procedure DBA.RequireHeaderRights(header_table text, removed jsonb, added jsonb)
 language plpgsql as $$
 declare
-    versions jsonb;
     asked jsonb;
+    renumbered record;
 begin
-    versions := (select jsonb_agg(jsonb_build_object('list', coalesce(o.List, n.List), 'before', o.h, 'after', n.h))
-                 from (select h, DBA.ListOfHeader(header_table, h) as List
-                       from jsonb_array_elements(coalesce(removed, '[]')) o (h)) o
-                 full join (select h, DBA.ListOfHeader(header_table, h) as List
-                            from jsonb_array_elements(coalesce(added, '[]')) n (h)) n
-                     on (o.h->>'siteid', o.h->>'sys', o.List) = (n.h->>'siteid', n.h->>'sys', n.List));
-    asked := (select jsonb_agg(a)
-              from (select distinct v->>'list' as ProcedureName, r.Rights
-                    from jsonb_array_elements(coalesce(versions, '[]')) v
-                    cross join DBA.HeaderRights(nullif(v->'before', 'null'), nullif(v->'after', 'null')) r (Rights)) a);
+    select jsonb_agg(distinct jsonb_build_object('procedurename', v.List, 'rights', r.Rights))
+    into asked
+    from (select coalesce(o.List, n.List) as List, o.h as Before, n.h as After
+          from (select h, DBA.ListOfHeader(header_table, h) as List
+                from jsonb_array_elements(removed) o (h)) o
+          full join (select h, DBA.ListOfHeader(header_table, h) as List
+                     from jsonb_array_elements(added) n (h)) n
+              on (o.h->>'siteid', o.h->>'sys', o.List) = (n.h->>'siteid', n.h->>'sys', n.List)) v
+    cross join DBA.HeaderRights(v.Before, v.After) r (Rights);
     call DBA.RequireAll(asked);
-    call DBA.RequireRenumberingOf(versions);
+
+    for renumbered in
+        select distinct DBA.ListOfHeader(header_table, n.h) as List
+        from jsonb_array_elements(removed) o (h)
+        join jsonb_array_elements(added) n (h) on (o.h->>'siteid', o.h->>'sys') = (n.h->>'siteid', n.h->>'sys')
+        where o.h->>'trno' <> n.h->>'trno' and not DBA.IsProvisional(o.h)
+          and o.h->>'madeon' <> DBA.ThisConnection()
+    loop
+        call DBA.RequireRenumbering(renumbered.List);
+    end loop;
 end $$;
 
 -- The rights that an action on a part of a document asks for, in the document's list, its header form or its line
@@ -385,6 +380,7 @@ begin
     if DBA.IsOwner(current_user) then
         return null;
     end if;
+    call DBA.RequireIdleLimit();
     if tg_op <> 'INSERT' then
         removed := (select jsonb_agg(to_jsonb(r)) from old_rows r);
     end if;

@@ -21,6 +21,17 @@ create table if not exists DBA.WindowRights (
     AccessKeyList text not null
 );
 
+-- Each name of a window's rights on a row of its own, with its bit, kept from DBA.WindowRights by a trigger, so that
+-- a right is asked by its key. Name is the name in lower case, as rights are asked.
+create table if not exists DBA.RightNames (
+    ProcedureName varchar(40) not null references DBA.WindowRights on delete cascade,
+    RightName     text not null,
+    Name          text not null,
+    Mask          bigint not null,
+    primary key (ProcedureName, Mask)
+);
+create index if not exists RightNames_Name on DBA.RightNames (ProcedureName, Name);
+
 create table if not exists DBA.UserRights (
     LoginID       varchar(12) not null references DBA.QZUser on delete cascade,
     ProcedureName varchar(40) not null,
