@@ -85,6 +85,15 @@ begin
     end if;
 end $$;
 
+-- Whether a right is missing that is asked of a window, unless the user holds another in another window. The checks
+-- of a statement find the first that is missing in the query that makes their list: one look-up for each window and
+-- action, however many rows the statement wrote.
+create or replace function DBA.Refuses(procedure_name text, rights text, or_procedure_name text, or_rights text)
+returns boolean language sql stable as $$
+    select not (or_procedure_name is not null and DBA.HoldsRight(or_procedure_name, or_rights))
+           and not DBA.HoldsRight(procedure_name, rights)
+$$;
+
 -- For the server's routines, which ask at their entry: a right in one of a document's windows.
 create or replace procedure DBA.RequireRightOf(doc_section text, site text, document integer, asked text, rights text)
 language plpgsql as $$
@@ -103,21 +112,7 @@ begin
     end if;
 end $$;
 
--- What a statement of the user asks: rows of a window and its rights, or else those of another window, as json.
--- There is one look-up for each window and action, however many rows the statement wrote.
-create or replace procedure DBA.RequireAll(asked jsonb) language plpgsql as $$
-declare
-    refused record;
-begin
-    select a.ProcedureName, a.Rights into refused
-    from jsonb_to_recordset(coalesce(asked, '[]')) as a (ProcedureName text, Rights text, OrProcedureName text, OrRights text)
-    where not (a.OrProcedureName is not null and DBA.HoldsRight(a.OrProcedureName, a.OrRights))
-      and not DBA.HoldsRight(a.ProcedureName, a.Rights)
-    limit 1;
-    if found then
-        call DBA.RequireRight(refused.ProcedureName, refused.Rights);
-    end if;
-end $$;
+drop procedure if exists DBA.RequireAll(jsonb);
 
 -- A new header is stored before it is filled in, and has its number at the end: until then it is written under
 -- the right to insert.
@@ -165,19 +160,23 @@ $$;
 create or replace procedure DBA.RequireHeaderRights(header_table text, removed jsonb, added jsonb)
 language plpgsql as $$
 declare
-    asked jsonb;
+    refused record;
     renumbered record;
 begin
-    select jsonb_agg(distinct jsonb_build_object('procedurename', v.List, 'rights', r.Rights))
-    into asked
-    from (select coalesce(o.List, n.List) as List, o.h as Before, n.h as After
-          from (select h, DBA.ListOfHeader(header_table, h) as List
-                from jsonb_array_elements(removed) o (h)) o
-          full join (select h, DBA.ListOfHeader(header_table, h) as List
-                     from jsonb_array_elements(added) n (h)) n
-              on (o.h->>'siteid', o.h->>'sys', o.List) = (n.h->>'siteid', n.h->>'sys', n.List)) v
-    cross join DBA.HeaderRights(v.Before, v.After) r (Rights);
-    call DBA.RequireAll(asked);
+    select a.List, a.Rights into refused
+    from (select distinct v.List, r.Rights
+          from (select coalesce(o.List, n.List) as List, o.h as Before, n.h as After
+                from (select h, DBA.ListOfHeader(header_table, h) as List
+                      from jsonb_array_elements(removed) o (h)) o
+                full join (select h, DBA.ListOfHeader(header_table, h) as List
+                           from jsonb_array_elements(added) n (h)) n
+                    on (o.h->>'siteid', o.h->>'sys', o.List) = (n.h->>'siteid', n.h->>'sys', n.List)) v
+          cross join DBA.HeaderRights(v.Before, v.After) r (Rights)) a
+    where DBA.Refuses(a.List, a.Rights, null, null)
+    limit 1;
+    if found then
+        call DBA.RequireRight(refused.List, refused.Rights);
+    end if;
 
     for renumbered in
         select distinct DBA.ListOfHeader(header_table, n.h) as List
@@ -224,17 +223,21 @@ values ('line', 'insert', 'form', 'Insert', null, null),
 -- What a statement did to parts of documents: for each document its section, key and action, as json.
 create or replace procedure DBA.RequirePartRights(of_part text, touched jsonb) language plpgsql as $$
 declare
-    asked jsonb;
+    refused record;
 begin
-    asked := (select jsonb_agg(a)
-              from (select distinct DBA.WindowOf(w, r.Asked) as ProcedureName, r.Rights,
-                                    DBA.WindowOf(w, r.OrAsked) as OrProcedureName, r.OrRights
-                    from (select distinct t->>'section' as Section, t->>'siteid' as SiteID, (t->>'sys')::integer as Sys,
-                                          t->>'action' as Action
-                          from jsonb_array_elements(coalesce(touched, '[]')) t) d
-                    cross join DBA.WindowsOfDocument(d.Section, d.SiteID, d.Sys) w
-                    join DBA.vActionRights r on (r.Part, r.Action) = (of_part, d.Action)) a);
-    call DBA.RequireAll(asked);
+    select a.* into refused
+    from (select distinct DBA.WindowOf(w, r.Asked) as ProcedureName, r.Rights,
+                          DBA.WindowOf(w, r.OrAsked) as OrProcedureName, r.OrRights
+          from (select distinct t->>'section' as Section, t->>'siteid' as SiteID, (t->>'sys')::integer as Sys,
+                                t->>'action' as Action
+                from jsonb_array_elements(touched) t) d
+          cross join DBA.WindowsOfDocument(d.Section, d.SiteID, d.Sys) w
+          join DBA.vActionRights r on (r.Part, r.Action) = (of_part, d.Action)) a
+    where DBA.Refuses(a.ProcedureName, a.Rights, a.OrProcedureName, a.OrRights)
+    limit 1;
+    if found then
+        call DBA.RequireRight(refused.ProcedureName, refused.Rights);
+    end if;
 end $$;
 
 -- What an update did to a line: changed it, wrote it off, or only stamped it.
