@@ -129,7 +129,11 @@ declare
     removed DBA.PSTransDtl[] := array(select l::DBA.PSTransDtl from old_lines l);
     added DBA.PSTransDtl[] := array(select l::DBA.PSTransDtl from new_lines l);
 begin
-    call DBA.RequireOpenOrderLines(removed, added);
+    -- What the server's own triggers write of a closed order's lines, such as the marks of what has moved against
+    -- them, is theirs to write.
+    if not DBA.IsFollowUp() then
+        call DBA.RequireOpenOrderLines(removed, added);
+    end if;
     call DBA.FollowOrderLines(removed, added);
     return null;
 end $$;

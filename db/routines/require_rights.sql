@@ -281,14 +281,17 @@ $$;
 
 -- What a statement did to each line: an update tells apart a change, a write-off and a stamp. The versions of a line
 -- are paired by its key, so a line that an update renumbers is deleted under its old number and inserted under its new.
-create or replace procedure DBA.RequireLineRights(line_table text, removed jsonb, added jsonb)
+create or replace procedure DBA.RequireLineRights(line_table text, removed jsonb, added jsonb, stamped jsonb)
 language plpgsql as $$
 declare
     touched jsonb;
 begin
     touched := (
         select jsonb_agg(distinct DBA.Touching(DBA.SectionOf(line_table), SiteID, Sys, Action))
-        from (select SiteID, Sys,
+        from (select s->>'siteid' as SiteID, (s->>'sys')::integer as Sys, 'stamp' as Action
+              from jsonb_array_elements(stamped) s
+              union all
+              select SiteID, Sys,
                      case when bool_and(Version = 2) then 'insert'
                           when bool_and(Version = 1) then 'delete'
                           else DBA.LineAction(min(Substance) filter (where Version = 1),
@@ -361,6 +364,7 @@ end $$;
 drop function if exists DBA.PartAction(text, text, jsonb);
 drop procedure if exists DBA.RequirePartsRights(text, text, jsonb);
 drop procedure if exists DBA.RequireLineRights(text, text, jsonb, jsonb);
+drop procedure if exists DBA.RequireLineRights(text, jsonb, jsonb);
 
 -- Approver rows are only ever updated by users: signed and unsigned.
 create or replace procedure DBA.RequireSignatureRights(signatures jsonb) language plpgsql as $$
@@ -394,12 +398,34 @@ begin
     when 'headers' then
         call DBA.RequireHeaderRights(tg_table_name, removed, added);
     when 'lines' then
-        call DBA.RequireLineRights(tg_table_name, removed, added);
+        call DBA.RequireLineRights(tg_table_name, removed, added, null);
     when 'parts' then
         call DBA.RequirePartsRights(tg_table_name, removed, added);
     else
         call DBA.RequireSignatureRights(added);
     end case;
+    return null;
+end $$;
+
+-- A change of lines, as the forms make one to stamp every line of a document. A line that is written as it was is
+-- only stamped: there is nothing to compare column by column.
+create or replace function DBA.AllowedLineChange() returns trigger language plpgsql
+set plan_cache_mode = force_generic_plan as $$
+declare
+    removed jsonb;
+    added jsonb;
+    stamped jsonb;
+begin
+    if DBA.IsOwner(current_user) then
+        return null;
+    end if;
+    call DBA.RequireIdleLimit();
+    select jsonb_agg(to_jsonb(o)) filter (where o.SiteID is not null and (n.SiteID is null or o::text <> n::text)),
+           jsonb_agg(to_jsonb(n)) filter (where n.SiteID is not null and (o.SiteID is null or o::text <> n::text)),
+           jsonb_agg(distinct jsonb_build_object('siteid', o.SiteID, 'sys', o.Sys)) filter (where o::text = n::text)
+    into removed, added, stamped
+    from old_rows o full join new_rows n on (o.SiteID, o.Sys, o.LineNo) = (n.SiteID, n.Sys, n.LineNo);
+    call DBA.RequireLineRights(tg_table_name, removed, added, stamped);
     return null;
 end $$;
 
@@ -417,8 +443,10 @@ begin
         execute format('create or replace trigger Allowed after insert on DBA.%s referencing new table as new_rows '
                        'for each statement execute function DBA.Allowed(%L)', guarded.TableName, guarded.RowsAre);
         execute format('create or replace trigger AllowedChange after update on DBA.%s '
-                       'referencing old table as old_rows new table as new_rows '
-                       'for each statement execute function DBA.Allowed(%L)', guarded.TableName, guarded.RowsAre);
+                       'referencing old table as old_rows new table as new_rows for each statement execute function %s',
+                       guarded.TableName,
+                       case guarded.RowsAre when 'lines' then 'DBA.AllowedLineChange()'
+                                            else format('DBA.Allowed(%L)', guarded.RowsAre) end);
         execute format('create or replace trigger AllowedDelete after delete on DBA.%s '
                        'referencing old table as old_rows for each statement execute function DBA.Allowed(%L)',
                        guarded.TableName, guarded.RowsAre);

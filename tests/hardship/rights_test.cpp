@@ -134,6 +134,11 @@ const Attempt attempts[] = {
     {"clerk", "TToolsRefurbishing:Insert|Change", "select DBA.GetNewMFNo('RFH', 3)", counters,
      "\"Insert\" or \"Change\" in TToolsRefurbishing"},
 
+    // A line written as it was is stamped, which every action of the list does
+    {"clerk", "TTransferOrder:Insert|Change|Delete",
+     "update DBA.PSTransDtl set Changed_by = Changed_by" + of("PTO-03-0003"), linesOf("PSTransDtl", "PTO-03-0003"),
+     "\"Insert\" or \"Change\" or \"Delete\" in TTransferOrder"},
+
     // A remark that leaves its document is taken from it
     {"clerk", "FTransferOrder:Change Remarks|Delete Remarks",
      "update DBA.QZAdditionalRemarks set App = 'IN' where App = 'PS' and Sys = " + keyOf("PTO-03-0002"),
