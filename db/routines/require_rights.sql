@@ -377,6 +377,17 @@ begin
     call DBA.RequirePartRights('signature', touched);
 end $$;
 
+-- Whether a statement is the user's own, and so asked: the server's routines and triggers write as the owner. A
+-- statement of the user's is held to the idle limit of its session, too.
+create or replace function DBA.IsUsersStatement() returns boolean language plpgsql as $$
+begin
+    if DBA.IsOwner(current_user) then
+        return false;
+    end if;
+    call DBA.RequireIdleLimit();
+    return true;
+end $$;
+
 -- The one trigger of every guarded table, once for each statement, with what the rows are as its argument. A
 -- statement has only the transition tables of its operation, so each is read on its own.
 create or replace function DBA.Allowed() returns trigger language plpgsql set plan_cache_mode = force_generic_plan as $$
@@ -384,10 +395,9 @@ declare
     removed jsonb;
     added jsonb;
 begin
-    if DBA.IsOwner(current_user) then
+    if not DBA.IsUsersStatement() then
         return null;
     end if;
-    call DBA.RequireIdleLimit();
     if tg_op <> 'INSERT' then
         removed := (select jsonb_agg(to_jsonb(r)) from old_rows r);
     end if;
@@ -416,10 +426,9 @@ declare
     added jsonb;
     stamped jsonb;
 begin
-    if DBA.IsOwner(current_user) then
+    if not DBA.IsUsersStatement() then
         return null;
     end if;
-    call DBA.RequireIdleLimit();
     select jsonb_agg(to_jsonb(o)) filter (where o.SiteID is not null and (n.SiteID is null or o::text <> n::text)),
            jsonb_agg(to_jsonb(n)) filter (where n.SiteID is not null and (o.SiteID is null or o::text <> n::text)),
            jsonb_agg(distinct jsonb_build_object('siteid', o.SiteID, 'sys', o.Sys)) filter (where o::text = n::text)
