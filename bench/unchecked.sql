@@ -54,7 +54,8 @@ begin
     select string_agg(c.relname || '.' || t.tgname, ', ') into missing
     from pg_catalog.pg_trigger t
     join pg_catalog.pg_class c on c.oid = t.tgrelid
-    where t.tgfoid in ('DBA.Allowed'::regproc, 'DBA.AllowedLineChange'::regproc)
+    where t.tgfoid in ('DBA.AllowedHeader'::regproc, 'DBA.AllowedLines'::regproc, 'DBA.AllowedParts'::regproc,
+                       'DBA.AllowedSignatures'::regproc)
       and c.relname || '.' || t.tgname <> all (turned_off);
     if missing is not null then
         raise exception 'The bench leaves the rights triggers % of the server on.', missing;

@@ -83,8 +83,7 @@ begin
     -- The trigger that asks the rights asks it too, on the tables that it guards, for every statement that it lets
     -- users write.
     for writable in select Name from DBA.WriterPrivileges where Kind = 'table' loop
-        if exists (select from pg_catalog.pg_trigger
-                   where tgrelid = writable::regclass and tgfoid = 'DBA.Allowed'::regproc) then
+        if exists (select from DBA.vGuardedTables where writable::regclass = ('DBA.' || TableName)::regclass) then
             execute format('drop trigger if exists KeepIdleLimit on %s', writable);
         else
             execute format('create or replace trigger KeepIdleLimit before insert or update or delete on %s '

@@ -14,51 +14,58 @@ values ('PS', 1, 0, 'TTransferOrder', 'FTransferOrder', 'FTransferOrderDtl'),
        ('IN', 2, 1, 'TReturnTools', 'FReturnTool', 'FReturnToolsDtl'),
        ('MFT', 2, 0, 'TToolsRefurbishing', 'FToolsRefurbishing', 'FToolsRefurbishingDtl');
 
--- The look-ups that every check makes are in PL/pgSQL, which plans a query once for the session: PostgreSQL plans
--- the body of a function in SQL again at every call that it cannot fold into the calling query.
-create or replace function DBA.WindowsOfOrder(direction text, order_goods integer) returns DBA.vDocumentWindows
-language plpgsql stable as $$
-declare
-    windows DBA.vDocumentWindows;
+-- The kind of a document, as its header tells it, in each header table: what finds its windows.
+do $$
 begin
-    select * into windows from DBA.vDocumentWindows w
-    where (w.Section, w.Goods, w.Returns) = ('PS', order_goods + 1, (direction = 'S')::integer);
-    return windows;
+    create type DBA.DocumentKind as (Section text, Goods integer, Returns integer);
+exception when duplicate_object then
+    null;
 end $$;
 
-create or replace function DBA.WindowsOfMovement(movement_goods integer, movement_returns integer)
-returns DBA.vDocumentWindows language plpgsql stable as $$
-declare
-    windows DBA.vDocumentWindows;
-begin
-    select * into windows from DBA.vDocumentWindows w
-    where (w.Section, w.Goods, w.Returns) = ('IN', movement_goods, movement_returns);
-    return windows;
-end $$;
+create or replace function DBA.KindOf(header DBA.PSTransHdr) returns DBA.DocumentKind language sql immutable as $$
+    select row('PS', header.InvDiscChanged + 1, (header.PS_ = 'S')::integer)::DBA.DocumentKind
+$$;
+
+create or replace function DBA.KindOf(header DBA.INTransHdr) returns DBA.DocumentKind language sql immutable as $$
+    select row('IN', header.Mf, header.MfRet)::DBA.DocumentKind
+$$;
+
+create or replace function DBA.KindOf(header DBA.MF_ToolsRefurbishHdr) returns DBA.DocumentKind
+language sql immutable as $$
+    select row('MFT', 2, 0)::DBA.DocumentKind
+$$;
+
+-- The look-ups of the checks are written so that PostgreSQL folds them into the query that calls them, and plans
+-- them once with it: a function in SQL that it cannot fold is planned again at every call.
+create or replace function DBA.WindowsOfKind(kind DBA.DocumentKind) returns setof DBA.vDocumentWindows
+language sql immutable as $$
+    select * from DBA.vDocumentWindows w where (w.Section, w.Goods, w.Returns) = (kind.Section, kind.Goods, kind.Returns)
+$$;
 
 -- Nothing when the document is not there.
+create or replace function DBA.DocumentWindows(doc_section text, site text, document integer)
+returns setof DBA.vDocumentWindows language sql stable as $$
+    select w.* from DBA.PSTransHdr h cross join lateral DBA.WindowsOfKind(DBA.KindOf(h)) w
+    where doc_section = 'PS' and (h.SiteID, h.Sys) = (site, document)
+    union all
+    select w.* from DBA.INTransHdr h cross join lateral DBA.WindowsOfKind(DBA.KindOf(h)) w
+    where doc_section = 'IN' and (h.SiteID, h.Sys) = (site, document)
+    union all
+    select w.* from DBA.MF_ToolsRefurbishHdr h cross join lateral DBA.WindowsOfKind(DBA.KindOf(h)) w
+    where doc_section = 'MFT' and (h.SiteID, h.Sys) = (site, document)
+$$;
+
 create or replace function DBA.WindowsOfDocument(doc_section text, site text, document integer)
 returns DBA.vDocumentWindows language plpgsql stable as $$
 declare
-    kind record;
     windows DBA.vDocumentWindows;
 begin
-    if doc_section = 'PS' then
-        select PS_, InvDiscChanged into kind from DBA.PSTransHdr where (SiteID, Sys) = (site, document);
-        if found then
-            windows := DBA.WindowsOfOrder(kind.PS_, kind.InvDiscChanged);
-        end if;
-    elsif doc_section = 'IN' then
-        select Mf, MfRet into kind from DBA.INTransHdr where (SiteID, Sys) = (site, document);
-        if found then
-            windows := DBA.WindowsOfMovement(kind.Mf, kind.MfRet);
-        end if;
-    elsif doc_section = 'MFT' and exists (select from DBA.MF_ToolsRefurbishHdr where (SiteID, Sys) = (site, document))
-    then
-        select * into windows from DBA.vDocumentWindows where Section = 'MFT';
-    end if;
+    select * into windows from DBA.DocumentWindows(doc_section, site, document);
     return windows;
 end $$;
+
+drop function if exists DBA.WindowsOfOrder(text, integer);
+drop function if exists DBA.WindowsOfMovement(integer, integer);
 
 create or replace function DBA.WindowOf(windows DBA.vDocumentWindows, asked text) returns text
 language sql immutable as $$
@@ -85,14 +92,17 @@ begin
     end if;
 end $$;
 
--- Whether a right is missing that is asked of a window, unless the user holds another in another window. The checks
--- of a statement find the first that is missing in the query that makes their list: one look-up for each window and
--- action, however many rows the statement wrote.
-create or replace function DBA.Refuses(procedure_name text, rights text, or_procedure_name text, or_rights text)
-returns boolean language sql stable as $$
-    select not (or_procedure_name is not null and DBA.HoldsRight(or_procedure_name, or_rights))
-           and not DBA.HoldsRight(procedure_name, rights)
+-- Whether the session's user lacks every one of the rights, separated by "|", that a window names: one look-up by
+-- key in each of two tables, folded into the query of a statement's checks. The administrator is not asked here: a
+-- refusal is asked again by DBA.RequireRight, which also words it.
+create or replace function DBA.Lacks(procedure_name text, rights text) returns setof boolean language sql stable as $$
+    select asked.Mask is not null and coalesce(held.Mask, 0) & asked.Mask = 0
+    from (select bit_or(Mask) as Mask from DBA.RightNames
+          where ProcedureName = procedure_name and Name = any (string_to_array(lower(rights), '|'))) asked
+    left join DBA.UserRights held on (held.LoginID, held.ProcedureName) = (DBA.CurrentLogin(), procedure_name)
 $$;
+
+drop function if exists DBA.Refuses(text, text, text, text);
 
 -- For the server's routines, which ask at their entry: a right in one of a document's windows.
 create or replace procedure DBA.RequireRightOf(doc_section text, site text, document integer, asked text, rights text)
@@ -113,12 +123,15 @@ begin
 end $$;
 
 drop procedure if exists DBA.RequireAll(jsonb);
+drop procedure if exists DBA.RequireRenumberingOf(jsonb);
 
 -- A new header is stored before it is filled in, and has its number at the end: until then it is written under
 -- the right to insert.
-create or replace function DBA.IsProvisional(header jsonb) returns boolean language sql immutable as $$
-    select header->>'trno' = '' or header->>'trno' like ':%'
+create or replace function DBA.IsProvisional(number text) returns boolean language sql immutable as $$
+    select number = '' or number like ':%'
 $$;
+
+drop function if exists DBA.IsProvisional(jsonb);
 
 -- This connection, told apart from every other that the server has had or will have.
 create or replace function DBA.ThisConnection() returns text language plpgsql stable as $$
@@ -135,59 +148,121 @@ begin
     return new;
 end $$;
 
-drop procedure if exists DBA.RequireRenumberingOf(jsonb);
+-- Whether a statement is the user's own, and so asked: the server's routines and triggers write as the owner. A
+-- statement of the user's is held to the idle limit of its session, too.
+create or replace function DBA.IsUsersStatement() returns boolean language plpgsql as $$
+begin
+    if DBA.IsOwner(current_user) then
+        return false;
+    end if;
+    call DBA.RequireIdleLimit();
+    return true;
+end $$;
+
+-- Headers
+
+-- What the checks of a header ask of it, in every header table. Its substance is the header without its stamp and
+-- its voiding.
+do $$
+begin
+    create type DBA.HeaderFacts as (SiteID text, Sys integer, Kind DBA.DocumentKind, TrNo text, Void integer,
+                                    MadeOn text, Substance text);
+exception when duplicate_object then
+    null;
+end $$;
+
+create or replace function DBA.HeaderSubstance(header anyelement) returns text language sql stable as $$
+    select jsonb_populate_record(header, '{"changed_by": null, "void_": null}')::text
+$$;
+
+create or replace function DBA.FactsOf(header DBA.PSTransHdr) returns DBA.HeaderFacts language sql stable as $$
+    select row(header.SiteID, header.Sys, DBA.KindOf(header), header.TrNo, header.Void_, header.MadeOn,
+               DBA.HeaderSubstance(header))::DBA.HeaderFacts
+$$;
+
+create or replace function DBA.FactsOf(header DBA.INTransHdr) returns DBA.HeaderFacts language sql stable as $$
+    select row(header.SiteID, header.Sys, DBA.KindOf(header), header.TrNo, header.Void_, header.MadeOn,
+               DBA.HeaderSubstance(header))::DBA.HeaderFacts
+$$;
+
+create or replace function DBA.FactsOf(header DBA.MF_ToolsRefurbishHdr) returns DBA.HeaderFacts
+language sql stable as $$
+    select row(header.SiteID, header.Sys, DBA.KindOf(header), header.TrNo, 0, header.MadeOn,
+               DBA.HeaderSubstance(header))::DBA.HeaderFacts
+$$;
+
+-- A header as a statement wrote it, in its versions. A header that changes its kind leaves one list for another: it is
+-- deleted from the first and inserted into the second.
+create or replace function DBA.HeaderVersions(before DBA.HeaderFacts, after DBA.HeaderFacts)
+returns table (Before DBA.HeaderFacts, After DBA.HeaderFacts) language sql immutable as $$
+    select v.Before, v.After
+    from (select before is null or after is null
+                 or (before.SiteID, before.Sys, before.Kind) = (after.SiteID, after.Sys, after.Kind) as Kept) kept
+    cross join lateral (select before, after where kept.Kept
+                        union all select before, null where not kept.Kept
+                        union all select null, after where not kept.Kept) v (Before, After)
+$$;
 
 -- The rights of a document's list that a change of its header asks for. A stamp alone is part of every action.
 -- A number is a change like any other here: a form that inserts may replace a number typed by hand.
-create or replace function DBA.HeaderRights(before jsonb, after jsonb) returns setof text
+create or replace function DBA.HeaderRights(before DBA.HeaderFacts, after DBA.HeaderFacts) returns setof text
 language sql immutable as $$
     select unnest(case
         when before is null then array['Insert']
-        when after is null then array[case when DBA.IsProvisional(before) then 'Insert|Delete' else 'Delete' end]
+        when after is null then array[case when DBA.IsProvisional(before.TrNo) then 'Insert|Delete' else 'Delete' end]
         else array_remove(array[
             case when voids then 'Void' end,
-            case when changes then case when DBA.IsProvisional(before) then 'Insert|Change' else 'Change' end end,
+            case when changes then case when DBA.IsProvisional(before.TrNo) then 'Insert|Change' else 'Change' end end,
             case when not (voids or changes) then 'Insert|Change|Delete' end], null)
         end)
-    from (select before->'void_' is distinct from after->'void_' as voids,
-                 before - '{changed_by,void_}'::text[] <> after - '{changed_by,void_}'::text[] as changes) changed
+    from (select before.Void is distinct from after.Void as voids,
+                 before.Substance is distinct from after.Substance as changes) changed
 $$;
 
--- The headers that a statement wrote, as they were and as they are: their list, and each in both versions. A header
--- that changes its kind leaves one list for another: it is deleted from the first and inserted into the second. A
+drop function if exists DBA.HeaderRights(jsonb, jsonb);
+drop procedure if exists DBA.RequireHeaderRights(text, jsonb, jsonb);
+drop function if exists DBA.ListOfHeader(text, jsonb);
+
+-- The check of a header, for each row that a statement wrote: its rights, in its list, are looked up in one query. A
 -- final number changes only by renumbering. The forms offer the number while they insert a document, and may then
 -- replace one that was typed by one that is drawn, so the connection that made a document is not asked while it lasts.
-create or replace procedure DBA.RequireHeaderRights(header_table text, removed jsonb, added jsonb)
-language plpgsql as $$
+create or replace function DBA.AllowedHeader() returns trigger language plpgsql as $$
 declare
+    before DBA.HeaderFacts;
+    after DBA.HeaderFacts;
     refused record;
-    renumbered record;
+    list text;
 begin
-    select a.List, a.Rights into refused
-    from (select distinct v.List, r.Rights
-          from (select coalesce(o.List, n.List) as List, o.h as Before, n.h as After
-                from (select h, DBA.ListOfHeader(header_table, h) as List
-                      from jsonb_array_elements(removed) o (h)) o
-                full join (select h, DBA.ListOfHeader(header_table, h) as List
-                           from jsonb_array_elements(added) n (h)) n
-                    on (o.h->>'siteid', o.h->>'sys', o.List) = (n.h->>'siteid', n.h->>'sys', n.List)) v
-          cross join DBA.HeaderRights(v.Before, v.After) r (Rights)) a
-    where DBA.Refuses(a.List, a.Rights, null, null)
+    if not DBA.IsUsersStatement() then
+        return null;
+    end if;
+    if tg_op <> 'INSERT' then
+        before := DBA.FactsOf(old);
+    end if;
+    if tg_op <> 'DELETE' then
+        after := DBA.FactsOf(new);
+    end if;
+
+    select w.List, r.Rights into refused
+    from DBA.HeaderVersions(before, after) v
+    cross join lateral DBA.WindowsOfKind((coalesce(v.Before, v.After)).Kind) w
+    cross join lateral DBA.HeaderRights(v.Before, v.After) r (Rights)
+    cross join lateral DBA.Lacks(w.List, r.Rights) lacks (Lacks)
+    where lacks.Lacks
     limit 1;
     if found then
         call DBA.RequireRight(refused.List, refused.Rights);
     end if;
 
-    for renumbered in
-        select distinct DBA.ListOfHeader(header_table, n.h) as List
-        from jsonb_array_elements(removed) o (h)
-        join jsonb_array_elements(added) n (h) on (o.h->>'siteid', o.h->>'sys') = (n.h->>'siteid', n.h->>'sys')
-        where o.h->>'trno' <> n.h->>'trno' and not DBA.IsProvisional(o.h)
-          and o.h->>'madeon' <> DBA.ThisConnection()
-    loop
-        call DBA.RequireRenumbering(renumbered.List);
-    end loop;
+    if before.TrNo <> after.TrNo and (before.SiteID, before.Sys) = (after.SiteID, after.Sys)
+       and not DBA.IsProvisional(before.TrNo) and before.MadeOn <> DBA.ThisConnection() then
+        select w.List into list from DBA.WindowsOfKind(after.Kind) w;
+        call DBA.RequireRenumbering(list);
+    end if;
+    return null;
 end $$;
+
+-- Lines, lots, remarks and signatures
 
 -- The rights that an action on a part of a document asks for, in the document's list, its header form or its line
 -- form; or else in another of them. A line is entered in the header form, and stamped by whatever that form does;
@@ -219,95 +294,77 @@ values ('line', 'insert', 'form', 'Insert', null, null),
        ('line remark', 'on a movement', 'list', 'Change', null, null),
        ('signature', 'change', 'list', 'Approve|Insert|Change', null, null);
 
+-- What a statement did to the parts of a document.
+do $$
+begin
+    create type DBA.DocumentAction as (Section text, SiteID text, Sys integer, Action text);
+exception when duplicate_object then
+    null;
+end $$;
 
--- What a statement did to parts of documents: for each document its section, key and action, as json.
-create or replace procedure DBA.RequirePartRights(of_part text, touched jsonb) language plpgsql as $$
+-- The first right that is missing for what a statement did to parts of documents: one look-up for each document and
+-- action, however many rows the statement wrote.
+create or replace procedure DBA.RequirePartRights(of_part text, touched DBA.DocumentAction[]) language plpgsql as $$
 declare
     refused record;
 begin
-    select a.* into refused
-    from (select distinct DBA.WindowOf(w, r.Asked) as ProcedureName, r.Rights,
-                          DBA.WindowOf(w, r.OrAsked) as OrProcedureName, r.OrRights
-          from (select distinct t->>'section' as Section, t->>'siteid' as SiteID, (t->>'sys')::integer as Sys,
-                                t->>'action' as Action
-                from jsonb_array_elements(touched) t) d
-          cross join DBA.WindowsOfDocument(d.Section, d.SiteID, d.Sys) w
-          join DBA.vActionRights r on (r.Part, r.Action) = (of_part, d.Action)) a
-    where DBA.Refuses(a.ProcedureName, a.Rights, a.OrProcedureName, a.OrRights)
+    select DBA.WindowOf(w, r.Asked) as ProcedureName, r.Rights into refused
+    from (select distinct * from unnest(touched)) d
+    cross join lateral DBA.DocumentWindows(d.Section, d.SiteID, d.Sys) w
+    join DBA.vActionRights r on (r.Part, r.Action) = (of_part, d.Action)
+    cross join lateral DBA.Lacks(DBA.WindowOf(w, r.Asked), r.Rights) lacks (Lacks)
+    cross join lateral DBA.Lacks(DBA.WindowOf(w, r.OrAsked), r.OrRights) or_lacks (Lacks)
+    where lacks.Lacks and (r.OrAsked is null or or_lacks.Lacks)
     limit 1;
     if found then
         call DBA.RequireRight(refused.ProcedureName, refused.Rights);
     end if;
 end $$;
 
--- What an update did to a line: changed it, wrote it off, or only stamped it.
-create or replace function DBA.LineAction(before text, after text, write_off_before text, write_off_after text)
-returns text language sql immutable as $$
-    select case when before is distinct from after then 'change'
-                when write_off_before is distinct from write_off_after then 'write off'
-                else 'stamp' end
+drop procedure if exists DBA.RequirePartRights(text, jsonb);
+
+-- A line as it is compared: without its stamp, and without its write-off too for its substance.
+create or replace function DBA.LineWithoutStamp(line anyelement) returns text language sql stable as $$
+    select jsonb_populate_record(line, '{"changed_by": null}')::text
 $$;
 
--- A line as it is compared: without its stamp and its write-off.
-create or replace function DBA.LineSubstance(line jsonb) returns text language sql immutable as $$
-    select (line - '{changed_by,wo_}'::text[])::text
+create or replace function DBA.LineSubstance(line anyelement) returns text language sql stable as $$
+    select jsonb_populate_record(line, '{"changed_by": null, "wo_": null}')::text
 $$;
 
-create or replace function DBA.SectionOf(part_table text) returns text language sql immutable as $$
-    select case when part_table like 'ps%' then 'PS' when part_table like 'in%' then 'IN' else 'MFT' end
-$$;
+drop function if exists DBA.LineSubstance(jsonb);
+drop function if exists DBA.LineAction(text, text, text, text);
+drop procedure if exists DBA.RequireLineRights(text, jsonb, jsonb, jsonb);
 
-create or replace function DBA.Touching(section text, site text, document integer, action text) returns jsonb
-language sql immutable as $$
-    select jsonb_build_object('section', section, 'siteid', site, 'sys', document, 'action', action)
-$$;
-
-create or replace function DBA.ActionOf(operation text) returns text language sql immutable as $$
-    select case operation when 'INSERT' then 'insert' when 'UPDATE' then 'change' else 'delete' end
-$$;
-
--- Headers
-
--- The list of a document, from its header.
-create or replace function DBA.ListOfHeader(header_table text, header jsonb) returns text language sql stable as $$
-    select case header_table
-           when 'pstranshdr' then (DBA.WindowsOfOrder(header->>'ps_', (header->>'invdiscchanged')::integer)).List
-           when 'intranshdr' then (DBA.WindowsOfMovement((header->>'mf')::integer, (header->>'mfret')::integer)).List
-           else 'TToolsRefurbishing'
-           end
-$$;
-
--- Lines, lots, remarks and signatures
-
--- What a statement did to each line: an update tells apart a change, a write-off and a stamp. The versions of a line
--- are paired by its key, so a line that an update renumbers is deleted under its old number and inserted under its new.
-create or replace procedure DBA.RequireLineRights(line_table text, removed jsonb, added jsonb, stamped jsonb)
-language plpgsql as $$
+-- The check of the lines that a statement wrote, for each document and what was done to its lines. An update tells
+-- apart a change, a write-off and a stamp, and pairs the versions of a line by its key: a line that it renumbers is
+-- deleted under its old number and inserted under its new. A line written as it was is only stamped.
+create or replace function DBA.AllowedLines() returns trigger language plpgsql set plan_cache_mode = force_generic_plan
+as $$
 declare
-    touched jsonb;
+    doc_section constant text := tg_argv[0];
+    touched DBA.DocumentAction[];
 begin
-    touched := (
-        select jsonb_agg(distinct DBA.Touching(DBA.SectionOf(line_table), SiteID, Sys, Action))
-        from (select s->>'siteid' as SiteID, (s->>'sys')::integer as Sys, 'stamp' as Action
-              from jsonb_array_elements(stamped) s
-              union all
-              select SiteID, Sys,
-                     case when bool_and(Version = 2) then 'insert'
-                          when bool_and(Version = 1) then 'delete'
-                          else DBA.LineAction(min(Substance) filter (where Version = 1),
-                                              min(Substance) filter (where Version = 2),
-                                              min(WriteOff) filter (where Version = 1),
-                                              min(WriteOff) filter (where Version = 2))
-                     end as Action
-              from (select Version, l->>'siteid' as SiteID, (l->>'sys')::integer as Sys, l->>'lineno' as LineNo,
-                           l->>'wo_' as WriteOff, DBA.LineSubstance(l) as Substance
-                    from (select 1, was.l from jsonb_array_elements(coalesce(removed, '[]')) was (l)
-                          union all
-                          select 2, became.l from jsonb_array_elements(coalesce(added, '[]')) became (l)
-                         ) versions (Version, l)
-                   ) lines
-              group by SiteID, Sys, LineNo) actions);
+    if not DBA.IsUsersStatement() then
+        return null;
+    end if;
+    if tg_op = 'INSERT' then
+        touched := array(select distinct row(doc_section, SiteID, Sys, 'insert')::DBA.DocumentAction from new_rows);
+    elsif tg_op = 'DELETE' then
+        touched := array(select distinct row(doc_section, SiteID, Sys, 'delete')::DBA.DocumentAction from old_rows);
+    else
+        touched := array(
+            select distinct row(doc_section, coalesce(o.SiteID, n.SiteID), coalesce(o.Sys, n.Sys),
+                                case when o.SiteID is null then 'insert'
+                                     when n.SiteID is null then 'delete'
+                                     when o::text = n::text then 'stamp'
+                                     when DBA.LineSubstance(o) <> DBA.LineSubstance(n) then 'change'
+                                     when DBA.LineWithoutStamp(o) <> DBA.LineWithoutStamp(n) then 'write off'
+                                     else 'stamp' end)::DBA.DocumentAction
+            from old_rows o full join new_rows n on (o.SiteID, o.Sys, o.LineNo) = (n.SiteID, n.Sys, n.LineNo));
+    end if;
     call DBA.RequirePartRights('line', touched);
+    return null;
 end $$;
 
 -- Lots and remarks, by what they belong to: a document, or a line of it for a line's remark. An update that takes
@@ -326,7 +383,7 @@ begin
                     when owner->>'section' = 'IN' then
                         case when exists (select from DBA.INTransHdr h
                                           where (h.SiteID, h.Sys) = (owner->>'siteid', (owner->>'sys')::integer)
-                                            and (h.TrNo = '' or h.TrNo like ':%'))
+                                            and DBA.IsProvisional(h.TrNo))
                              then 'on a provisional movement' else 'on a movement' end
                     when of_part = 'line remark' and action = 'delete'
                          and not exists (select from DBA.vDocumentLines l
@@ -342,11 +399,11 @@ create or replace procedure DBA.RequirePartsRights(part_table text, removed json
 language plpgsql as $$
 declare
     of_part constant text := DBA.PartOf(part_table);
-    touched jsonb;
+    touched DBA.DocumentAction[];
 begin
-    touched := (
-        select jsonb_agg(distinct DBA.Touching(o.Owner->>'section', o.Owner->>'siteid', (o.Owner->>'sys')::integer,
-                                               DBA.ActionOnOwner(of_part, a.Action, o.Owner)))
+    touched := array(
+        select row(o.Owner->>'section', o.Owner->>'siteid', (o.Owner->>'sys')::integer,
+                   DBA.ActionOnOwner(of_part, a.Action, o.Owner))::DBA.DocumentAction
         from (select jsonb_build_object('section', coalesce(r->>'app', 'IN'), 'siteid', r->>'siteid',
                                         'sys', r->>'sys', 'lineno', case when of_part = 'line remark' then r->>'lineno' end)
                          as Owner,
@@ -361,36 +418,9 @@ begin
     call DBA.RequirePartRights(of_part, touched);
 end $$;
 
-drop function if exists DBA.PartAction(text, text, jsonb);
-drop procedure if exists DBA.RequirePartsRights(text, text, jsonb);
-drop procedure if exists DBA.RequireLineRights(text, text, jsonb, jsonb);
-drop procedure if exists DBA.RequireLineRights(text, jsonb, jsonb);
-
--- Approver rows are only ever updated by users: signed and unsigned.
-create or replace procedure DBA.RequireSignatureRights(signatures jsonb) language plpgsql as $$
-declare
-    touched jsonb;
-begin
-    touched := (
-        select jsonb_agg(distinct DBA.Touching(r->>'section', r->>'siteid', (r->>'sys')::integer, 'change'))
-        from jsonb_array_elements(coalesce(signatures, '[]')) r);
-    call DBA.RequirePartRights('signature', touched);
-end $$;
-
--- Whether a statement is the user's own, and so asked: the server's routines and triggers write as the owner. A
--- statement of the user's is held to the idle limit of its session, too.
-create or replace function DBA.IsUsersStatement() returns boolean language plpgsql as $$
-begin
-    if DBA.IsOwner(current_user) then
-        return false;
-    end if;
-    call DBA.RequireIdleLimit();
-    return true;
-end $$;
-
--- The one trigger of every guarded table, once for each statement, with what the rows are as its argument. A
--- statement has only the transition tables of its operation, so each is read on its own.
-create or replace function DBA.Allowed() returns trigger language plpgsql set plan_cache_mode = force_generic_plan as $$
+-- The trigger of lots and remarks, whose tables share no columns but the document's, once for each statement.
+create or replace function DBA.AllowedParts() returns trigger language plpgsql set plan_cache_mode = force_generic_plan
+as $$
 declare
     removed jsonb;
     added jsonb;
@@ -404,70 +434,70 @@ begin
     if tg_op <> 'DELETE' then
         added := (select jsonb_agg(to_jsonb(r)) from new_rows r);
     end if;
-    case tg_argv[0]
-    when 'headers' then
-        call DBA.RequireHeaderRights(tg_table_name, removed, added);
-    when 'lines' then
-        call DBA.RequireLineRights(tg_table_name, removed, added, null);
-    when 'parts' then
-        call DBA.RequirePartsRights(tg_table_name, removed, added);
-    else
-        call DBA.RequireSignatureRights(added);
-    end case;
+    call DBA.RequirePartsRights(tg_table_name, removed, added);
     return null;
 end $$;
 
--- A change of lines, as the forms make one to stamp every line of a document. A line that is written as it was is
--- only stamped: there is nothing to compare column by column.
-create or replace function DBA.AllowedLineChange() returns trigger language plpgsql
+-- Approver rows are only ever updated by users: signed and unsigned.
+create or replace function DBA.AllowedSignatures() returns trigger language plpgsql
 set plan_cache_mode = force_generic_plan as $$
 declare
-    removed jsonb;
-    added jsonb;
-    stamped jsonb;
+    touched DBA.DocumentAction[];
 begin
-    if not DBA.IsUsersStatement() then
-        return null;
+    if DBA.IsUsersStatement() then
+        touched := array(select distinct row(Section, SiteID, Sys, 'change')::DBA.DocumentAction from new_rows);
+        call DBA.RequirePartRights('signature', touched);
     end if;
-    select jsonb_agg(to_jsonb(o)) filter (where o.SiteID is not null and (n.SiteID is null or o::text <> n::text)),
-           jsonb_agg(to_jsonb(n)) filter (where n.SiteID is not null and (o.SiteID is null or o::text <> n::text)),
-           jsonb_agg(distinct jsonb_build_object('siteid', o.SiteID, 'sys', o.Sys)) filter (where o::text = n::text)
-    into removed, added, stamped
-    from old_rows o full join new_rows n on (o.SiteID, o.Sys, o.LineNo) = (n.SiteID, n.Sys, n.LineNo);
-    call DBA.RequireLineRights(tg_table_name, removed, added, stamped);
     return null;
 end $$;
 
--- Named so that they come first among the statement's triggers.
+drop procedure if exists DBA.RequireSignatureRights(jsonb);
+
+-- The tables whose every write the rights triggers ask, and how.
+create or replace view DBA.vGuardedTables (TableName, RowsAre, Section) as
+values ('PSTransHdr', 'headers', 'PS'), ('INTransHdr', 'headers', 'IN'), ('MF_ToolsRefurbishHdr', 'headers', 'MFT'),
+       ('PSTransDtl', 'lines', 'PS'), ('INTransDtl', 'lines', 'IN'), ('MF_ToolsRefurbishDtl', 'lines', 'MFT'),
+       ('INTransLot', 'parts', 'IN'), ('QZAdditionalRemarks', 'parts', null),
+       ('QZAdditionalRemarksDetail', 'parts', null),
+       ('PSTransHdrApproval', 'signatures', 'PS'), ('INTransHdrApproval', 'signatures', 'IN');
+
+-- Named so that they come first among the table's triggers. A header's check is made for each row: a statement
+-- writes one or a few, and each is looked up by its key. The others are made once for each statement.
 do $$
 declare
     guarded record;
+    operation record;
+    trigger_name text;
 begin
-    for guarded in
-        select * from (values ('PSTransHdr', 'headers'), ('INTransHdr', 'headers'), ('MF_ToolsRefurbishHdr', 'headers'),
-                              ('PSTransDtl', 'lines'), ('INTransDtl', 'lines'), ('MF_ToolsRefurbishDtl', 'lines'),
-                              ('INTransLot', 'parts'), ('QZAdditionalRemarks', 'parts'),
-                              ('QZAdditionalRemarksDetail', 'parts')) t (TableName, RowsAre)
-    loop
-        execute format('create or replace trigger Allowed after insert on DBA.%s referencing new table as new_rows '
-                       'for each statement execute function DBA.Allowed(%L)', guarded.TableName, guarded.RowsAre);
-        execute format('create or replace trigger AllowedChange after update on DBA.%s '
-                       'referencing old table as old_rows new table as new_rows for each statement execute function %s',
-                       guarded.TableName,
-                       case guarded.RowsAre when 'lines' then 'DBA.AllowedLineChange()'
-                                            else format('DBA.Allowed(%L)', guarded.RowsAre) end);
-        execute format('create or replace trigger AllowedDelete after delete on DBA.%s '
-                       'referencing old table as old_rows for each statement execute function DBA.Allowed(%L)',
-                       guarded.TableName, guarded.RowsAre);
+    for guarded in select * from DBA.vGuardedTables loop
+        for operation in
+            select * from (values ('Allowed', 'insert', 'new table as new_rows'),
+                                  ('AllowedChange', 'update', 'old table as old_rows new table as new_rows'),
+                                  ('AllowedDelete', 'delete', 'old table as old_rows')) o (TriggerName, Event, Rows)
+            where guarded.RowsAre <> 'signatures' or Event = 'update'
+        loop
+            -- a table that is only updated has one
+            trigger_name := case when guarded.RowsAre = 'signatures' then 'Allowed' else operation.TriggerName end;
+            execute format('drop trigger if exists %s on DBA.%s', trigger_name, guarded.TableName);
+            execute format('create trigger %s after %s on DBA.%s %s execute function %s',
+                           trigger_name, operation.Event, guarded.TableName,
+                           case when guarded.RowsAre = 'headers' then 'for each row'
+                                else 'referencing ' || operation.Rows || ' for each statement' end,
+                           case guarded.RowsAre when 'headers' then 'DBA.AllowedHeader()'
+                                                when 'lines' then format('DBA.AllowedLines(%L)', guarded.Section)
+                                                when 'parts' then 'DBA.AllowedParts()'
+                                                else 'DBA.AllowedSignatures()' end);
+        end loop;
     end loop;
 end $$;
+
+drop function if exists DBA.Allowed();
+drop function if exists DBA.AllowedLineChange();
+drop function if exists DBA.Touching(text, text, integer, text);
+drop function if exists DBA.SectionOf(text);
+drop function if exists DBA.ActionOf(text);
 
 create or replace trigger Made before insert on DBA.PSTransHdr for each row execute function DBA.RememberMaker();
 create or replace trigger Made before insert on DBA.INTransHdr for each row execute function DBA.RememberMaker();
 create or replace trigger Made before insert on DBA.MF_ToolsRefurbishHdr
 for each row execute function DBA.RememberMaker();
-
-create or replace trigger Allowed after update on DBA.PSTransHdrApproval
-referencing old table as old_rows new table as new_rows for each statement execute function DBA.Allowed('signatures');
-create or replace trigger Allowed after update on DBA.INTransHdrApproval
-referencing old table as old_rows new table as new_rows for each statement execute function DBA.Allowed('signatures');
