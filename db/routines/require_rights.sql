@@ -39,7 +39,8 @@ $$;
 -- them once with it: a function in SQL that it cannot fold is planned again at every call.
 create or replace function DBA.WindowsOfKind(kind DBA.DocumentKind) returns setof DBA.vDocumentWindows
 language sql immutable as $$
-    select * from DBA.vDocumentWindows w where (w.Section, w.Goods, w.Returns) = (kind.Section, kind.Goods, kind.Returns)
+    select * from DBA.vDocumentWindows w
+    where (w.Section, w.Goods, w.Returns) = (kind.Section, kind.Goods, kind.Returns)
 $$;
 
 -- Nothing when the document is not there.
@@ -78,11 +79,8 @@ $$;
 create or replace function DBA.HoldsRight(procedure_name text, rights text) returns boolean
 language plpgsql stable as $$
 begin
-    return (select asked.Mask is null or coalesce(held.Mask, 0) & asked.Mask <> 0 or DBA.IsAdministrator()
-            from (select bit_or(Mask) as Mask from DBA.RightNames
-                  where ProcedureName = procedure_name and Name = any (string_to_array(lower(rights), '|'))) asked
-            left join DBA.UserRights held
-                on (held.LoginID, held.ProcedureName) = (DBA.CurrentLogin(), procedure_name));
+    return not exists (select from DBA.Lacks(procedure_name, rights) lacks (Lacks) where lacks.Lacks)
+           or DBA.IsAdministrator();
 end $$;
 
 create or replace procedure DBA.RequireRight(procedure_name text, rights text) language plpgsql as $$
@@ -107,8 +105,11 @@ drop function if exists DBA.Refuses(text, text, text, text);
 -- For the server's routines, which ask at their entry: a right in one of a document's windows.
 create or replace procedure DBA.RequireRightOf(doc_section text, site text, document integer, asked text, rights text)
 language plpgsql as $$
+declare
+    procedure_name text;
 begin
-    call DBA.RequireRight(DBA.WindowOf(DBA.WindowsOfDocument(doc_section, site, document), asked), rights);
+    select DBA.WindowOf(w, asked) into procedure_name from DBA.DocumentWindows(doc_section, site, document) w;
+    call DBA.RequireRight(procedure_name, rights);
 end $$;
 
 -- As the lists show their Change No button.
@@ -313,8 +314,10 @@ begin
     cross join lateral DBA.DocumentWindows(d.Section, d.SiteID, d.Sys) w
     join DBA.vActionRights r on (r.Part, r.Action) = (of_part, d.Action)
     cross join lateral DBA.Lacks(DBA.WindowOf(w, r.Asked), r.Rights) lacks (Lacks)
-    cross join lateral DBA.Lacks(DBA.WindowOf(w, r.OrAsked), r.OrRights) or_lacks (Lacks)
-    where lacks.Lacks and (r.OrAsked is null or or_lacks.Lacks)
+    where lacks.Lacks
+      and (r.OrAsked is null
+           or exists (select from DBA.Lacks(DBA.WindowOf(w, r.OrAsked), r.OrRights) instead (Lacks)
+                      where instead.Lacks))
     limit 1;
     if found then
         call DBA.RequireRight(refused.ProcedureName, refused.Rights);
@@ -404,9 +407,8 @@ begin
     touched := array(
         select row(o.Owner->>'section', o.Owner->>'siteid', (o.Owner->>'sys')::integer,
                    DBA.ActionOnOwner(of_part, a.Action, o.Owner))::DBA.DocumentAction
-        from (select jsonb_build_object('section', coalesce(r->>'app', 'IN'), 'siteid', r->>'siteid',
-                                        'sys', r->>'sys', 'lineno', case when of_part = 'line remark' then r->>'lineno' end)
-                         as Owner,
+        from (select jsonb_build_object('section', coalesce(r->>'app', 'IN'), 'siteid', r->>'siteid', 'sys', r->>'sys',
+                                        'lineno', case when of_part = 'line remark' then r->>'lineno' end) as Owner,
                      count(*) filter (where Side < 0) as Had, count(*) filter (where Side > 0) as Has
               from (select -1, r from jsonb_array_elements(coalesce(removed, '[]')) r
                     union all
