@@ -196,7 +196,8 @@ TEST(Crowd, OnFewItems)
                 [&] { paces.second += work(unchecked, clerks, duration / turns); });
         return paces;
     };
-    const auto [alone, aloneUnchecked] = inTurns(1, std::max<std::chrono::milliseconds>(crowdTime / 6, 1s));
+    // One clerk works long enough that what a new connection plans and compiles weighs no more than in a working day.
+    const auto [alone, aloneUnchecked] = inTurns(1, std::max<std::chrono::milliseconds>(crowdTime / 2, 1s));
     const auto [together, togetherUnchecked] = inTurns(32, crowdTime);
     const std::string crowd = "32 clerks for " + std::to_string(seconds) + " s: ";
     report(crowd + "documents a second",
