@@ -1,6 +1,7 @@
 #include "platform/classes/ini_class.h"
 #include "platform/classes/objects_in_use.h"
 #include "platform/classes/picker.h"
+#include "platform/data/conditions.h"
 #include "support/window_test.h"
 
 namespace qarvo {
@@ -14,6 +15,25 @@ struct Crate : Record {
     IntField No{this, "No", Role::key};
     TextField Label{this, "Label", 20};
     DateField Packed{this, "Packed"};
+};
+
+struct ShelvedCrate : Crate {
+    IntField Shelf{this, "Shelf"};
+};
+
+struct Shelf : Record {
+    Shelf() : Record("Shelf", "SH") {}
+
+    IntField No{this, "No", Role::key};
+    TextField Mark{this, "Mark", 10};
+    IntField Room{this, "Room"};
+};
+
+struct Room : Record {
+    Room() : Record("Room", "RM") {}
+
+    IntField No{this, "No", Role::key};
+    TextField Name{this, "Name", 10};
 };
 
 /// 700 crates: more than a list ever holds, with many equal dates and a third without any.
@@ -129,6 +149,48 @@ TEST_F(ListBrowsing, SwappedColumnsAreRememberedWhereTheListAsksForIt)
     list.key(Key::escape);
     objectsInUse().activeIni = nullptr;
     std::remove(file.c_str());
+}
+
+/// Crates on shelves in rooms, some on no shelf: the list leaves out the cold room's, and is sorted by the shelf.
+TEST_F(ListBrowsing, JoinedRecordsFilterSortAndSearchAListAndFillEachRow)
+{
+    execute("alter table DBA.Crate add Shelf int; update DBA.Crate set Shelf = nullif(No % 13, 0);"
+            "create table DBA.Shelf as select n as No, 'S' || (30 - n) as Mark, n % 3 as Room "
+            "from generate_series(1, 12) n;"
+            "create table DBA.Room as select n as No, (array['Cold', 'Hall', 'Yard'])[n + 1] as Name "
+            "from generate_series(0, 2) n;"
+            "grant select on DBA.Shelf, DBA.Room to public");
+    Desk list = clerk.open([] {
+        auto& crate = buffer<ShelvedCrate>();
+        auto& shelf = buffer<Shelf>();
+        auto& room = buffer<Room>();
+        run({.procedure = "ShelvedCrates",
+             .title = "Crates on shelves",
+             .list = {.from = crate,
+                      .joins = {{shelf, matches(shelf.No, crate.Shelf)}, {room, matches(room.No, shelf.Room)}},
+                      .where = Sql{"coalesce(RM.Name, '') <> 'Cold'"},
+                      .columns = {{"No", crate.No}, {"Shelf", shelf.Mark}, {"Room", room.Name}}}});
+    });
+    const std::string shelved = "DBA.Crate C left join DBA.Shelf SH on SH.No = C.Shelf left join DBA.Room RM on "
+                                "RM.No = SH.Room where coalesce(RM.Name, '') <> 'Cold'";
+    const auto column = [&](const std::string& what, const std::string& order, const std::string& also = "true") {
+        const Rows found = rows("select " + what + " from " + shelved + " and " + also + " order by " + order);
+        std::vector<std::string> values;
+        for (int row = 0; row < found.count(); ++row)
+            values.emplace_back(found.text(row, 0));
+        return values;
+    };
+    ASSERT_EQ(column("C.No", "1").size(), 485U);
+    EXPECT_EQ(walk(list, Key::down), column("C.No", "C.No"));
+    list.clickHeader("Shelf");
+    EXPECT_EQ(walk(list, Key::down), column("C.No", "SH.Mark, C.No"));
+    EXPECT_EQ(walk(list, Key::up), column("C.No", "SH.Mark desc, C.No desc"));
+
+    const std::vector<std::string> rooms = list.key(Key::home).column("Room");
+    std::vector<std::string> expected = column("coalesce(RM.Name, '')", "SH.Mark, C.No");
+    expected.resize(rooms.size());
+    EXPECT_EQ(rooms, expected);
+    EXPECT_EQ(list.type("Search", "S20").selected("No"), column("C.No", "C.No", "SH.Mark = 'S20'").front());
 }
 
 } // namespace

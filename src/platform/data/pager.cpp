@@ -17,6 +17,12 @@ Sql exactly(std::string_view stored)
     return blanks == 0 ? Sql{"$1", {stored}} : Sql{"$1 || repeat(' ', $2)", {stored, blanks}};
 }
 
+/// The column in which a page brings out a whole row of a join that chose it.
+std::string wholeRowOf(const Record& record)
+{
+    return "\"" + record.prefix() + ".\"";
+}
+
 } // namespace
 
 Pager::Pager(Record& from, std::vector<Join> joins) : from_(from), joins_(std::move(joins))
@@ -76,29 +82,89 @@ std::vector<Sql> Pager::stretchesBeyond(const Row& row, bool upward, bool includ
     return {rest, amongNulls ? values : nulls};
 }
 
+/// The joins that choosing a page needs: those that its conditions or its order name, and those that their own
+/// conditions name in turn.
+std::vector<bool> Pager::joinsNamedBy(const Sql& where) const
+{
+    const auto names = [](const std::string& text, const Record& record) {
+        // A false alarm costs only a join.
+        return text.find(record.prefix() + ".") != std::string::npos;
+    };
+    std::vector<bool> named(joins_.size());
+    for (std::size_t i = joins_.size(); i-- > 0;) {
+        const Record& record = joins_[i].record;
+        named[i] = names(where.text, record) || (sortedBy && &sortedBy->record() == &record);
+        for (std::size_t later = i + 1; later < joins_.size() && !named[i]; ++later)
+            named[i] = named[later] && names(joins_[later].on.text, record);
+    }
+    return named;
+}
+
+/// The page is chosen first, from the table and the joins that it needs, and only then are the other joined records
+/// looked up for its rows, one join after the other as written: the server neither joins the rows that the page leaves
+/// out, nor weighs the orders in which it might join, which with a few lookups took it longer than reading the page.
 bool Pager::append(std::vector<Row>& rows, const Sql& condition, bool upward, std::size_t count) const
+{
+    std::vector<std::string> orderedBy;
+    for (const Field& field : order())
+        orderedBy.push_back(field.qualifiedName() + (upward ? "" : " desc"));
+    const std::string orderBy = " order by " + join(orderedBy, ", ");
+
+    const Sql where = filter && condition;
+    const std::vector<bool> named = joinsNamedBy(where);
+    Sql query = choice(where, named, orderBy, count);
+    if (!joins_.empty())
+        query = withJoinedRecords(query, named, orderBy);
+
+    const auto rowsRead = Database::current().execute(query.text, query.parameters, from_.table());
+    for (int index = 0; rowsRead && index < rowsRead->count(); ++index)
+        rows.push_back({*rowsRead, index});
+    return rowsRead.has_value();
+}
+
+Sql Pager::choice(const Sql& where, const std::vector<bool>& named, const std::string& orderBy, std::size_t count) const
+{
+    Sql page{"select " + (joins_.empty() ? from_.columnList() : from_.prefix() + ".*")};
+    for (std::size_t i = 0; i < joins_.size(); ++i)
+        if (named[i])
+            page.text += ", " + joins_[i].record.prefix() + " as " + wholeRowOf(joins_[i].record);
+    page.text += " from " + from_.source();
+    for (std::size_t i = 0; i < joins_.size(); ++i)
+        if (named[i]) {
+            page.text += " left join " + joins_[i].record.source() + " on ";
+            page += joins_[i].on;
+        }
+    if (!where.text.empty()) {
+        page.text += " where ";
+        page += where;
+    }
+    page += {orderBy + " limit $1", {count}};
+    return page;
+}
+
+/// A join that chose the page gives its rows as they were chosen, since it may have joined a row of the table to more
+/// than one; another looks its row up, kept from being merged into a join again ("offset 0").
+Sql Pager::withJoinedRecords(const Sql& page, const std::vector<bool>& named, const std::string& orderBy) const
 {
     Sql query{"select " + from_.columnList()};
     for (const Join& joined : joins_)
         query.text += ", " + joined.record.columnList();
-    query.text += " from " + from_.source();
-    for (const Join& joined : joins_) {
-        query.text += " left join " + joined.record.source() + " on ";
-        query += joined.on;
+    query.text += " from (";
+    query += page;
+    query.text += ") " + from_.prefix();
+    for (std::size_t i = 0; i < joins_.size(); ++i) {
+        const Record& record = joins_[i].record;
+        if (named[i]) {
+            query.text +=
+                " cross join lateral (select (" + from_.prefix() + "." + wholeRowOf(record) + ").*) " + record.prefix();
+            continue;
+        }
+        query.text += " left join lateral (select * from " + record.source() + " where ";
+        query += joins_[i].on;
+        query.text += " offset 0) " + record.prefix() + " on true";
     }
-    if (const Sql where = filter && condition; !where.text.empty()) {
-        query.text += " where ";
-        query += where;
-    }
-    std::vector<std::string> orderedBy;
-    for (const Field& field : order())
-        orderedBy.push_back(field.qualifiedName() + (upward ? "" : " desc"));
-    query += {" order by " + join(orderedBy, ", ") + " limit $1", {count}};
-
-    const auto page = Database::current().execute(query.text, query.parameters, from_.table());
-    for (int index = 0; page && index < page->count(); ++index)
-        rows.push_back({*page, index});
-    return page.has_value();
+    query.text += orderBy;
+    return query;
 }
 
 std::optional<std::vector<Pager::Row>> Pager::read(Direction direction, const Row* from, std::size_t count,

@@ -46,6 +46,11 @@ private:
     [[nodiscard]] std::vector<Sql> stretchesBeyond(const Row& row, bool upward, bool including) const;
     [[nodiscard]] Sql comparison(const Record::Fields& fields, const char* relation, const Row& row) const;
     [[nodiscard]] bool append(std::vector<Row>& rows, const Sql& condition, bool upward, std::size_t count) const;
+    [[nodiscard]] std::vector<bool> joinsNamedBy(const Sql& where) const;
+    [[nodiscard]] Sql choice(const Sql& where, const std::vector<bool>& named, const std::string& orderBy,
+                             std::size_t count) const;
+    [[nodiscard]] Sql withJoinedRecords(const Sql& page, const std::vector<bool>& named,
+                                        const std::string& orderBy) const;
     [[nodiscard]] Record::Fields order() const;
     [[nodiscard]] int columnOf(const Field& field) const;
 
