@@ -59,13 +59,20 @@ protected:
         });
     }
 
+    /// The first column of what a query finds.
+    std::vector<std::string> found(const std::string& query)
+    {
+        const Rows read = rows(query);
+        std::vector<std::string> values;
+        values.reserve(read.count());
+        for (int row = 0; row < read.count(); ++row)
+            values.emplace_back(read.text(row, 0));
+        return values;
+    }
+
     std::vector<std::string> numbersBy(const std::string& order)
     {
-        const Rows crates = rows("select No from DBA.Crate order by " + order);
-        std::vector<std::string> numbers;
-        for (int row = 0; row < crates.count(); ++row)
-            numbers.emplace_back(crates.text(row, 0));
-        return numbers;
+        return found("select No from DBA.Crate order by " + order);
     }
 
     static std::vector<std::string> walk(Desk& list, Key key)
@@ -174,11 +181,7 @@ TEST_F(ListBrowsing, JoinedRecordsFilterSortAndSearchAListAndFillEachRow)
     const std::string shelved = "DBA.Crate C left join DBA.Shelf SH on SH.No = C.Shelf left join DBA.Room RM on "
                                 "RM.No = SH.Room where coalesce(RM.Name, '') <> 'Cold'";
     const auto column = [&](const std::string& what, const std::string& order, const std::string& also = "true") {
-        const Rows found = rows("select " + what + " from " + shelved + " and " + also + " order by " + order);
-        std::vector<std::string> values;
-        for (int row = 0; row < found.count(); ++row)
-            values.emplace_back(found.text(row, 0));
-        return values;
+        return found("select " + what + " from " + shelved + " and " + also + " order by " + order);
     };
     ASSERT_EQ(column("C.No", "1").size(), 485U);
     EXPECT_EQ(walk(list, Key::down), column("C.No", "C.No"));
