@@ -23,6 +23,9 @@ begin
             -- the rights to sign
             ('PSTransHdrApproval', 'Allowed'),
             ('INTransHdrApproval', 'Allowed'),
+            -- a batch's marks, its own connection's
+            ('MF_PTOToProcess', 'Allowed'),
+            ('MF_PTOToProcess', 'AllowedDelete'),
             -- what an approved or void order keeps
             ('PSTransHdr', 'Guard'),
             -- what a posted, approved or void movement keeps
@@ -55,7 +58,7 @@ begin
     from pg_catalog.pg_trigger t
     join pg_catalog.pg_class c on c.oid = t.tgrelid
     where t.tgfoid in ('DBA.AllowedHeader'::regproc, 'DBA.AllowedLines'::regproc, 'DBA.AllowedParts'::regproc,
-                       'DBA.AllowedSignatures'::regproc)
+                       'DBA.AllowedSignatures'::regproc, 'DBA.AllowedOffers'::regproc)
       and c.relname || '.' || t.tgname <> all (turned_off);
     if missing is not null then
         raise exception 'The bench leaves the rights triggers % of the server on.', missing;

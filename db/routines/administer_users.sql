@@ -11,7 +11,9 @@ $$;
 
 create or replace function DBA.KeepRightNames() returns trigger language plpgsql as $$
 begin
-    if tg_op <> 'INSERT' then
+    if tg_op = 'UPDATE' and old = new then
+        return null; -- as the administrator's windows register their names each time they open
+    elsif tg_op <> 'INSERT' then
         delete from DBA.RightNames where ProcedureName = old.ProcedureName;
     end if;
     if tg_op <> 'DELETE' then
@@ -20,7 +22,6 @@ begin
     return null;
 end $$;
 
--- Named so that it comes before the triggers that follow what the rights let their holders do.
 create or replace trigger EachRight after insert or update or delete on DBA.WindowRights
 for each row execute function DBA.KeepRightNames();
 

@@ -1,18 +1,66 @@
 -- Transfer orders in a batch: a window opens a session, has planned materials offered, marks some and orders them.
 
--- Reserves a session number and makes it the connection's. Offers that a lost connection left behind are removed, but
--- those that a colleague is removing at the same moment: nobody waits for another to open his window.
+-- Reserves a batch number and makes it the connection's, in place of the one that it had. What lost connections left
+-- behind is removed, but what a colleague is removing at the same moment: nobody waits for another to open his window.
 create or replace function DBA.MF_OpenPTOSession() returns integer
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    batch integer;
 begin
+    call DBA.RequireIdleLimit();
     call DBA.RequireRight('CreateTrfOrd', 'Access');
     delete from DBA.MF_PTOToProcess
     where (SessionID, PDO, PkSysMat) in (
         select SessionID, PDO, PkSysMat from DBA.MF_PTOToProcess
         where OfferedTo = pg_backend_pid() or OfferedTo not in (select pid from pg_stat_activity)
         for update skip locked);
-    return set_config('qarvo.batch_session', nextval('DBA.BatchSessionNo')::text, false)::integer;
+    delete from DBA.BatchSession
+    where SessionID in (
+        select SessionID from DBA.BatchSession
+        where OpenedBy = pg_backend_pid() or OpenedBy not in (select pid from pg_stat_activity)
+        for update skip locked);
+    loop
+        insert into DBA.BatchSession values (nextval('DBA.BatchSessionNo'), DBA.ThisConnection(), pg_backend_pid())
+        on conflict do nothing
+        returning SessionID into batch;
+        exit when batch is not null; -- the numbers go round, and one may still be open
+    end loop;
+    return set_config('qarvo.batch_session', batch::text, false)::integer;
 end $$;
+
+-- A batch is offered, marked, cleared and ordered only from the connection that opened it. Its number is no secret:
+-- they follow each other.
+create or replace procedure DBA.RequireOwnBatch(batch integer) language plpgsql as $$
+begin
+    if not exists (select from DBA.BatchSession where SessionID = batch and OpenedOn = DBA.ThisConnection())
+       and not DBA.IsAdministrator() then
+        raise exception 'Batch % is not open on this connection.', batch;
+    end if;
+end $$;
+
+-- What a user marks or clears himself, once for each statement, however many rows: the rows of his own batches, under
+-- the right to open the batch window.
+create or replace function DBA.AllowedOffers() returns trigger language plpgsql as $$
+declare
+    own integer[];
+    batch integer;
+begin
+    if not DBA.IsUsersStatement() then
+        return null;
+    end if;
+    call DBA.RequireRight('CreateTrfOrd', 'Access');
+    own := array(select SessionID from DBA.BatchSession where OpenedOn = DBA.ThisConnection());
+    select SessionID into batch from old_rows where SessionID <> all (own) limit 1;
+    if found then
+        call DBA.RequireOwnBatch(batch);
+    end if;
+    return null;
+end $$;
+
+create or replace trigger Allowed after update on DBA.MF_PTOToProcess
+referencing old table as old_rows for each statement execute function DBA.AllowedOffers();
+create or replace trigger AllowedDelete after delete on DBA.MF_PTOToProcess
+referencing old table as old_rows for each statement execute function DBA.AllowedOffers();
 
 -- Offers what is planned and not yet ordered, unmarked, to the connection's session. Answers the number of rows.
 create or replace function DBA.MF_PTOToProcess(site text, entity text, date_from date, date_to date,
@@ -24,10 +72,12 @@ declare
     planner text := DBA.ActingLogin(login);
     offered integer;
 begin
+    call DBA.RequireIdleLimit();
     call DBA.RequireRight('CreateTrfOrd', 'Access');
     if batch is null then
         raise exception 'No batch is open on this connection.';
     end if;
+    call DBA.RequireOwnBatch(batch);
     delete from DBA.MF_PTOToProcess where SessionID = batch;
 
     insert into DBA.MF_PTOToProcess (SessionID, PDO, PkSysMat, TRDate, ItemID, ItemDescription, WCID, Qty, UnitID)
@@ -96,12 +146,14 @@ declare
     production record;
     created integer := 0;
 begin
+    call DBA.RequireIdleLimit();
     select site, entity, period, order_date, type_code, DBA.ActingLogin(login), rate_period, from_location, to_location
     into header.SiteID, header.EntityID, header.PeriodID, header.TrDate, header.TrType, header.Created_by,
          header.XRPeriod, header.IntransitLocID, header.DestinationLocID;
     -- The batch window opens from the list of transfer orders, under a right of its own.
     call DBA.RequireRight('TTransferOrder', 'Create Trf Order');
     call DBA.RequireRight('CreateTrfOrd', 'Access');
+    call DBA.RequireOwnBatch(batch);
     call DBA.RequireBatchHeader(header);
 
     -- Planners of the same production order take turns here, and the next statement sees what the other ordered.

@@ -69,6 +69,7 @@ create or replace procedure DBA.PSCreate_PSTransHdr_Approval(site text, document
                                                              type_code text, amount numeric)
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
+    call DBA.RequireIdleLimit();
     call DBA.RequireRightOf('PS', site, document, 'list', 'Insert|Change');
     call DBA.ChooseApprovers('PS', site, document, type_code, amount);
 end $$;
@@ -77,6 +78,7 @@ create or replace procedure DBA.INCreate_INTransHdr_Approval(site text, document
                                                              type_code text, amount numeric)
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
+    call DBA.RequireIdleLimit();
     call DBA.RequireRightOf('IN', site, document, 'list', 'Insert|Change');
     call DBA.ChooseApprovers('IN', site, document, type_code, amount);
 end $$;

@@ -56,6 +56,7 @@ declare
     target DBA.INLocation;
     firstLineNo integer;
 begin
+    call DBA.RequireIdleLimit();
     call DBA.RequireRightOf('IN', site, document, 'list', 'Insert|Change');
     if not DBA.BeginCopy(movement, orderNumber, 1) then
         return;
@@ -99,6 +100,7 @@ declare
     units numeric;
     firstLineNo integer;
 begin
+    call DBA.RequireIdleLimit();
     call DBA.RequireRightOf('IN', site, document, 'list', 'Insert|Change');
     if not DBA.BeginCopy(movement, orderNumber, 2) then
         return;

@@ -10,9 +10,9 @@ begin
     );
 end $$;
 
--- Only writers may claim: whoever holds a claim keeps the colleagues who type the same number waiting.
-create or replace procedure DBA.ClaimNumber(number text)
-language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+-- The claim of a number for a document, made by the server's routines and triggers once they have asked what they
+-- ask. Users claim through DBA.ClaimNumber: they may not write the claims themselves.
+create or replace procedure DBA.HoldNumber(number text) language plpgsql as $$
 begin
     call DBA.RequireIdleLimit();
     insert into DBA.NumberClaim values (number)
@@ -22,7 +22,7 @@ end $$;
 -- No key keeps the numbers of movements apart, so two users who want the same one take turns.
 create or replace procedure DBA.RequireFreeNumber(number text) language plpgsql as $$
 begin
-    call DBA.ClaimNumber(number);
+    call DBA.HoldNumber(number);
     if DBA.IsNumberInUse(number) then
         -- The order form warns of it, as of the orders that it sees.
         raise exception 'Transaction No already exists' using errcode = 'QR001';
@@ -31,7 +31,9 @@ end $$;
 
 -- A document always has a number of its own: the provisional one, ":" and its key, or one that no other document of
 -- any kind has. An order's movements know it by nothing else, and two slips must not print with one number.
-create or replace function DBA.CheckNumber() returns trigger language plpgsql as $$
+-- Its claim is made as the owner, since the user's right to write the header is asked of the same statement.
+create or replace function DBA.CheckNumber() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
     if new.TrNo = '' or new.TrNo like ':%' then
         new.TrNo := ':' || new.Sys;
@@ -76,8 +78,21 @@ begin
     end if;
 end $$;
 
--- The next number of a type of order or movement. An order type serves every kind of order, a movement type the kind
+-- The lists that offer a type of order or movement: an order type serves every kind of order, a movement type the kind
 -- that its UseMF tells, as their forms offer them.
+create or replace function DBA.ListsOfType(type_row DBA.QZTrType) returns setof text language sql stable as $$
+    select w.List from DBA.vDocumentWindows w
+    where (type_row.TransCode, type_row.UseMF, w.Section) = (50, 1, 'PS')
+       or type_row.TransCode = 20 and type_row.UseMF between 2 and 5
+          and (w.Section, w.Goods, w.Returns) = ('IN', type_row.UseMF / 2, type_row.UseMF % 2)
+$$;
+
+-- The list that offers a type of refurbishing.
+create or replace function DBA.ListsOfType(type_row DBA.MF_TrType) returns setof text language sql stable as $$
+    select List from DBA.vDocumentWindows where Section = 'MFT' and type_row.Transcode = 6
+$$;
+
+-- The next number of a type of order or movement.
 create or replace function DBA.INGetNewTrNo(type_code text, period integer) returns text
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
@@ -88,10 +103,7 @@ begin
     if not found then
         raise exception 'There is no transaction type "%".', type_code;
     end if;
-    lists := array(select w.List from DBA.vDocumentWindows w
-                   where (type_row.TransCode, type_row.UseMF, w.Section) = (50, 1, 'PS')
-                      or type_row.TransCode = 20 and type_row.UseMF between 2 and 5
-                         and (w.Section, w.Goods, w.Returns) = ('IN', type_row.UseMF / 2, type_row.UseMF % 2));
+    lists := array(select DBA.ListsOfType(type_row));
     call DBA.RequireDrawing(type_code, lists);
     return DBA.DrawNumber(type_code, period);
 end $$;
@@ -107,7 +119,42 @@ begin
     if not found then
         raise exception 'There is no transaction type "%".', type_code;
     end if;
-    lists := array(select List from DBA.vDocumentWindows where Section = 'MFT' and type_row.Transcode = 6);
+    lists := array(select DBA.ListsOfType(type_row));
     call DBA.RequireDrawing(type_code, lists);
     return DBA.DrawNumber(type_code, period);
+end $$;
+
+-- Whether a number looks drawn for a type, as "PTO-03-0001" does for PTO.
+create or replace function DBA.LooksDrawnFor(number text, type_code text) returns boolean language sql immutable as $$
+    select left(number, length(type_code) + 1) = type_code || '-'
+           and substr(number, length(type_code) + 2) ~ '^[0-9]{2}-[0-9]{4,}$'
+$$;
+
+-- The types for which a number looks drawn, each with the lists that offer it.
+create or replace function DBA.TypesOfNumber(number text) returns table (TrType text, List text)
+language sql stable as $$
+    select t.TrType, l.List from DBA.QZTrType t left join lateral DBA.ListsOfType(t) l (List) on true
+    where DBA.LooksDrawnFor(number, t.TrType)
+    union all
+    select t.TrType, l.List from DBA.MF_TrType t left join lateral DBA.ListsOfType(t) l (List) on true
+    where DBA.LooksDrawnFor(number, t.TrType)
+$$;
+
+-- Only writers may claim: whoever holds a claim keeps the colleagues who type the same number waiting. A claim asks
+-- what a draw asks, in the lists of the number's type when it looks drawn; a number typed by hand may be any
+-- document's.
+create or replace procedure DBA.ClaimNumber(number text)
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+    type_code text;
+    lists text[];
+begin
+    call DBA.RequireIdleLimit();
+    select min(TrType), coalesce(array_agg(List) filter (where List is not null), '{}') into type_code, lists
+    from DBA.TypesOfNumber(number);
+    if type_code is null then
+        lists := array(select List from DBA.vDocumentWindows);
+    end if;
+    call DBA.RequireDrawing(type_code, lists);
+    call DBA.HoldNumber(number);
 end $$;

@@ -37,6 +37,7 @@ language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
     wanted DBA.WantedItem[];
 begin
+    call DBA.RequireIdleLimit();
     perform DBA.LockDocument('PS', site, document);
     call DBA.RequireRightOf('PS', site, document, 'list', 'Insert|Change');
     wanted := array(
@@ -59,6 +60,7 @@ declare
     wanted DBA.WantedItem[] := array(select (ToolID, Qty, null, null, null)::DBA.WantedItem
                                      from DBA.MF_ToolKitDtl where ToolKitID = kit order by ToolID);
 begin
+    call DBA.RequireIdleLimit();
     call DBA.RequireRightOf('PS', site, document, 'list', 'Insert|Change');
     call DBA.AppendOrderLines(site, document, '', wanted);
 end $$;

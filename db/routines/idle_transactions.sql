@@ -12,7 +12,8 @@ begin
 end $$;
 
 -- A user may set a longer time for his session, or none. Then he changes nothing, nor takes a lock that the server's
--- routines take for him. What he locks before he sets it stays his until he ends the transaction.
+-- routines take for him: the rights triggers ask this of every statement of his, and each routine that he calls to
+-- write, lock or draw asks it at its entry. What he locks before he sets it stays his until he ends the transaction.
 create or replace procedure DBA.RequireIdleLimit() language plpgsql as $$
 begin
     if current_setting('idle_in_transaction_session_timeout')::interval

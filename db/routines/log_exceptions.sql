@@ -6,11 +6,13 @@ $$;
 
 create or replace procedure DBA.QZInsert_QZExceptionLog(log_severity integer, log_text text, doc_section text,
                                                         doc_kind text, doc_name text)
-language sql security definer set search_path = pg_catalog, pg_temp as $$
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+    call DBA.RequireIdleLimit();
     insert into DBA.QZExceptionLog (Severity, Message, Section, Kind, Document)
     values (log_severity, DBA.Loggable(log_text), DBA.Loggable(doc_section), DBA.Loggable(doc_kind),
-            DBA.Loggable(doc_name))
-$$;
+            DBA.Loggable(doc_name));
+end $$;
 
 -- Each item with which an order leaves its plan: the request if one is given, else its production orders.
 create or replace function DBA.PlanDeviations(site text, document integer, request text)
@@ -45,11 +47,13 @@ create or replace procedure DBA.MF_ItemQtyPTOAppException(site text, document in
                                                           login text, why text)
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
+    call DBA.RequireIdleLimit();
     call DBA.LogPlanDeviations(site, document, request, login, why);
 end $$;
 
 create or replace procedure DBA.MF_LoopPDOPTOException(site text, document integer, login text, why text)
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
+    call DBA.RequireIdleLimit();
     call DBA.LogPlanDeviations(site, document, null, login, why);
 end $$;

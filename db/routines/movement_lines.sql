@@ -11,6 +11,7 @@ end $$;
 create or replace function DBA.NextMovementLineNo(site text, document integer) returns integer
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
+    call DBA.RequireIdleLimit();
     perform DBA.LockMovement(site, document);
     call DBA.RequireRightOf('IN', site, document, 'form', 'Insert');
     return DBA.ReserveMovementLines(site, document, 1);

@@ -16,6 +16,7 @@ end $$;
 create or replace function DBA.NextOrderLineNo(site text, document integer) returns integer
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
+    call DBA.RequireIdleLimit();
     call DBA.RequireRightOf('PS', site, document, 'form', 'Insert');
     return DBA.ReserveOrderLines(site, document, 1);
 end $$;

@@ -37,6 +37,7 @@ language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
     movement constant DBA.INTransHdr := DBA.LockMovement(site, document);
 begin
+    call DBA.RequireIdleLimit();
     call DBA.RequireRightOf('IN', site, document, 'list', 'Post/Unpost');
     if movement.Mf = 2 then
         raise exception 'Document % moves tools, and those are not posted.', movement.TrNo;
@@ -56,6 +57,7 @@ language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
     movement DBA.INTransHdr;
 begin
+    call DBA.RequireIdleLimit();
     if section is distinct from 'IN' then
         raise exception 'Only movements can be unposted.';
     end if;

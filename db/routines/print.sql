@@ -45,6 +45,7 @@ language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
     subject record;
 begin
+    call DBA.RequireIdleLimit();
     select * into subject from DBA.QZ_ReportSubject(report, site, document);
     if found then
         call DBA.RequireRightOf(subject.Section, site, document, 'list', 'Print|Reprint');

@@ -11,6 +11,7 @@ end $$;
 create or replace function DBA.NextRefurbishLineNo(site text, document integer) returns integer
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
+    call DBA.RequireIdleLimit();
     call DBA.LockRefurbishing(site, document);
     call DBA.RequireRightOf('MFT', site, document, 'form', 'Insert');
     return (select DBA.ReserveLineNumbers('MFT', site, document, coalesce(max(LineNo), 0), 1, 1)

@@ -5,6 +5,7 @@ language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
     header DBA.vDocuments := DBA.LockDocument(doc_section, site, document);
 begin
+    call DBA.RequireIdleLimit();
     call DBA.RequireRenumbering(DBA.WindowOf(DBA.WindowsOfDocument(doc_section, site, document), 'list'));
     if header.Void_ <> 0 then
         raise exception 'Document % is void and cannot be renumbered.', header.TrNo;

@@ -25,6 +25,7 @@ begin
         insert into DBA.WindowRights values (procedure_name, rtrim(key_list, '|'))
         on conflict (ProcedureName) do update set AccessKeyList = excluded.AccessKeyList;
     elsif DBA.IsWriter(DBA.CurrentLogin()) then
+        call DBA.RequireIdleLimit();
         insert into DBA.WindowRights values (procedure_name, rtrim(key_list, '|')) on conflict do nothing;
     end if;
 end $$;

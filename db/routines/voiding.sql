@@ -20,6 +20,7 @@ declare
     movement constant DBA.INTransHdr := DBA.LockMovement(site, document);
     lines constant DBA.INTransDtl[] := DBA.MovementLines(site, document);
 begin
+    call DBA.RequireIdleLimit();
     call DBA.RequireRightOf('IN', site, document, 'list', 'Void');
     if movement.Void_ = 1 then
         raise exception 'Document % is already void.', movement.TrNo;
@@ -40,6 +41,7 @@ declare
     movement constant DBA.INTransHdr := DBA.LockMovement(site, document);
     lines constant DBA.INTransDtl[] := DBA.MovementLines(site, document);
 begin
+    call DBA.RequireIdleLimit();
     call DBA.RequireRightOf('IN', site, document, 'list', 'Void');
     if movement.Void_ <> 1 then
         raise exception 'Document % is not void.', movement.TrNo;

@@ -51,6 +51,16 @@ begin
     end loop;
 end $$;
 
+-- Everybody whose privileges could follow from the rights: each user's role, and each role that was one's.
+create or replace function DBA.PossibleWriters() returns text[] language sql stable as $$
+    select array(select LoginID from DBA.QZUser
+                 union
+                 select r.rolname from pg_catalog.pg_roles r
+                 join pg_catalog.pg_auth_members m on m.member = r.oid
+                 join pg_catalog.pg_roles users on users.oid = m.roleid
+                 where users.rolname = 'qarvo_user')
+$$;
+
 -- However a user's rights change: granted, revoked, or written by hand.
 create or replace function DBA.FollowUserRights() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
@@ -62,18 +72,45 @@ end $$;
 create or replace trigger FollowRights after insert or update or delete on DBA.UserRights
 for each row execute function DBA.FollowUserRights();
 
--- A window whose names of rights change, or go, changes what its rights let their holders do.
-create or replace function DBA.FollowWindowRights() returns trigger
+-- A window whose names of rights come, change or go changes what its rights let their holders do. The names are kept
+-- from DBA.WindowRights, and go with a window that is removed.
+create or replace function DBA.FollowRightNames() returns trigger
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
-    holders text[] := array(select LoginID from DBA.UserRights
-                            where ProcedureName in (old.ProcedureName, new.ProcedureName));
+    windows text[];
+    holders text[];
 begin
+    if tg_op <> 'INSERT' then
+        windows := array(select distinct ProcedureName from old_rows);
+    end if;
+    if tg_op <> 'DELETE' then
+        windows := windows || array(select distinct ProcedureName from new_rows);
+    end if;
+    holders := array(select LoginID from DBA.UserRights where ProcedureName = any (windows));
     call DBA.FollowWriters(holders);
     return null;
 end $$;
 
-create or replace trigger FollowRights after update on DBA.WindowRights
-for each row when (old is distinct from new) execute function DBA.FollowWindowRights();
-create or replace trigger FollowRemovedRights after delete on DBA.WindowRights
-for each row execute function DBA.FollowWindowRights();
+create or replace trigger FollowRights after insert on DBA.RightNames
+referencing new table as new_rows for each statement execute function DBA.FollowRightNames();
+create or replace trigger FollowChangedRights after update on DBA.RightNames
+referencing old table as old_rows new table as new_rows for each statement execute function DBA.FollowRightNames();
+create or replace trigger FollowRemovedRights after delete on DBA.RightNames
+referencing old table as old_rows for each statement execute function DBA.FollowRightNames();
+
+-- A table of rights that is emptied at once, by itself or with the users or windows, takes its rights from everybody.
+create or replace function DBA.FollowEmptiedRights() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+    call DBA.FollowWriters(DBA.PossibleWriters());
+    return null;
+end $$;
+
+create or replace trigger FollowEmptiedRights after truncate on DBA.UserRights
+for each statement execute function DBA.FollowEmptiedRights();
+create or replace trigger FollowEmptiedRights after truncate on DBA.RightNames
+for each statement execute function DBA.FollowEmptiedRights();
+
+drop trigger if exists FollowRights on DBA.WindowRights;
+drop trigger if exists FollowRemovedRights on DBA.WindowRights;
+drop function if exists DBA.FollowWindowRights();

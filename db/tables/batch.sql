@@ -16,3 +16,11 @@ create table if not exists DBA.MF_PTOToProcess (
     OfferedTo       integer not null default pg_backend_pid(),
     primary key (SessionID, PDO, PkSysMat)
 );
+
+-- The open batches, each the connection's that opened it: only that connection offers, marks, clears and orders the
+-- rows of its batch.
+create table if not exists DBA.BatchSession (
+    SessionID integer primary key,
+    OpenedOn  text not null,   -- the connection, as DBA.ThisConnection() tells it
+    OpenedBy  integer not null -- its server process, which tells when the connection is gone
+);

@@ -9,14 +9,6 @@ namespace {
 
 using testing::HasSubstr;
 
-/// "where" for the rows of a document.
-std::string of(const std::string& number)
-{
-    const bool isOrder = number.substr(0, number.find('-')).find('O') != std::string::npos;
-    return std::string(" where Sys = (select Sys from DBA.") + (isOrder ? "PSTransHdr" : "INTransHdr") +
-           " where TrNo = '" + number + "') ";
-}
-
 /// Runs a statement from inside a trigger of the user's own, as the server's own follow-ups are run.
 std::string fromATrigger(const std::string& statement)
 {
@@ -50,6 +42,22 @@ std::string newTransferFor(const std::string& order)
     return "insert into DBA.INTransHdr (SiteID, TrNo, PeriodID, LocationID, LocationID2, InvoiceNo) "
            "values ('PLANT1', 'NEW', 3, 'WH1', 'LINE1', '" +
            order + "');";
+}
+
+/// What the server's routines write besides documents: line numbers set aside, logs, batches, the names of rights,
+/// and the counters and claims of numbers.
+const std::string whatTheRoutinesWrite = std::string("select md5(concat((") + fingerprintOfDocuments + R"sql(),
+    (select string_agg(r, '' order by r)
+     from (select r::text from DBA.LineCounter r union all select r::text from DBA.QZExceptionLog r union all
+           select r::text from DBA.MF_QtyExceptionLog r union all select r::text from DBA.MF_PTOToProcess r union all
+           select r::text from DBA.BatchSession r union all select r::text from DBA.WindowRights r union all
+           select r::text from DBA.NumberCounter r union all select r::text from DBA.NumberClaim r) every_row (r)))))sql";
+
+/// A routine called by a clerk whose session would keep its locks however long its transaction stays idle.
+Trick withoutIdleLimit(const std::string& call)
+{
+    return {"set idle_in_transaction_session_timeout = 0; begin; " + call, "idle_in_transaction_session_timeout",
+            "clerk", whatTheRoutinesWrite};
 }
 
 const Trick tricks[] = {
@@ -131,6 +139,34 @@ const Trick tricks[] = {
     {"set idle_in_transaction_session_timeout = '2min'; update DBA.INTransDtl set Qty = 5" + of("MTP-03-0002"),
      "idle_in_transaction_session_timeout"},
 
+    // The server's routines, which write as the owner, from a session that would keep what they lock
+    withoutIdleLimit(callOn("MTP-03-0001", "IN_Post('PLANT1', document)")),
+    withoutIdleLimit(callOn("MT-03-0001", "MF_UnPosting('PLANT1', document, 'IN')")),
+    withoutIdleLimit(callOn("MRP-03-0002", "IN_Void('PLANT1', document, 'clerk')")),
+    withoutIdleLimit(callOn("TTP-03-0003", "MF_INVoid('PLANT1', document)")),
+    withoutIdleLimit(callOn("MRP-03-0002", "QZ_MarkPrinted('8000601', 'PLANT1', document)")),
+    withoutIdleLimit(callOn("PTO-03-0003", "Renumber('PS', 'PLANT1', document, 'MINE-1')")),
+    withoutIdleLimit(callOn("TTO-03-0003", "MF_DownloadToolKit('PLANT1', document, 'KIT-CUT')")),
+    withoutIdleLimit(callOn("PTO-03-0003", "MF_TrfProOrd_AutoDload('REQ-2001', 'PLANT1', document, 3, 50, 'LINE1')")),
+    withoutIdleLimit(callOn("MTP-03-0002", "MF_CopyPTO2MT('PLANT1', document, 'PTO-03-0001')")),
+    withoutIdleLimit(callOn("TTP-03-0002", "MF_CopyPTOT2TT('PLANT1', document, 'TTO-03-0001')")),
+    withoutIdleLimit(callOn("PTO-03-0003", "PSCreate_PSTransHdr_Approval('PLANT1', document, 'PTO', 0)")),
+    withoutIdleLimit(callOn("MTP-03-0002", "INCreate_INTransHdr_Approval('PLANT1', document, 'MTP', 0)")),
+    withoutIdleLimit("select DBA.NextOrderLineNo('PLANT1', " + keyOf("PTO-03-0003") + ")"),
+    withoutIdleLimit("select DBA.NextMovementLineNo('PLANT1', " + keyOf("MTP-03-0002") + ")"),
+    withoutIdleLimit("select DBA.NextRefurbishLineNo('PLANT1', " + keyOf("RF-03-0002") + ")"),
+    withoutIdleLimit("call DBA.QZInsert_QZExceptionLog(0, 'Mine', 'IN', 'Order', 'Transfer Order')"),
+    withoutIdleLimit(callOn("PTO-03-0005", "MF_LoopPDOPTOException('PLANT1', document, 'clerk', 'Scrap')")),
+    withoutIdleLimit(callOn("PTO-03-0005", "MF_ItemQtyPTOAppException('PLANT1', document, 'REQ-2001', 'clerk', 'ok')")),
+    withoutIdleLimit("select DBA.MF_OpenPTOSession()"),
+    withoutIdleLimit("select DBA.MF_PTOToProcess('PLANT1', 'MFG', current_date - 30, current_date, 'MO', 'RW', "
+                     "'WC-10', 'WC-20', 'clerk')"),
+    withoutIdleLimit("select DBA.MF_PSCreatePTO(1, 'PLANT1', 'MFG', 3, current_date, 'PTO', 0, 'clerk', 3, 'WH1', "
+                     "'LINE1')"),
+    withoutIdleLimit("select DBA.INGetNewTrNo('PTO', 3)"),
+    withoutIdleLimit("call DBA.ClaimNumber('MINE-1')"),
+    withoutIdleLimit("call DBA.ds_SetAccess('TMine', 'Access|Insert')"),
+
     // Working from an old snapshot
     {"set transaction isolation level repeatable read; update DBA.INTransDtl set Qty = 1" + of("MTP-03-0002"),
      "read committed"},
@@ -180,6 +216,99 @@ TEST_F(PlainSql, CannotDefineAnything)
 {
     EXPECT_EQ(table("select has_database_privilege('clerk', $1, 'temporary, create')", {PrivateCluster::databaseName}),
               "0");
+}
+
+// What a planner's batch window offers is his connection's alone. Colleagues who know the batch's number, with a
+// batch of their own open or none, neither mark, clear, offer anew nor order it; nor does the planner himself on
+// another connection.
+TEST_F(PlainSql, ABatchIsItsPlannersOwn)
+{
+    const std::string offer = "select DBA.MF_PTOToProcess('PLANT1', 'MFG', PeriodStart, PeriodEnd, 'MO', 'RW', "
+                              "'WC-10', 'WC-20', session_user) from DBA.QZPeriod where PeriodID = 3";
+    const auto order = [](const std::string& batch) {
+        return "select DBA.MF_PSCreatePTO(" + batch +
+               ", 'PLANT1', 'MFG', 3, current_date, 'PTOT', 0, session_user, 103, 'WH1', 'LINE1')";
+    };
+    const auto open = [&](Connection& planner) {
+        const std::string batch = planner.execute("select DBA.MF_OpenPTOSession()").rows.at(0, 0).asText();
+        EXPECT_FALSE(planner.executeScript(offer).error);
+        return batch;
+    };
+    Connection clerk(database.as("clerk")), approver1(database.as("approver1")), elsewhere(database.as("clerk"));
+    const std::string clerks = open(clerk);
+    const std::string approvers = open(approver1);
+    EXPECT_FALSE(clerk
+                     .executeScript("update DBA.MF_PTOToProcess set Selected = 1 where SessionID = " + clerks +
+                                    " and PDO = 'RW-1009'")
+                     .error);
+    execute("call DBA.RevokeRights('approver2', '*', '*')");
+    execute("call DBA.GrantRights('approver2', 'TTransferMaterialtoProd', '*')");
+    Connection mover(database.as("approver2"));
+
+    const std::string notHis = "Batch " + clerks + " is not open on this connection.";
+    const struct {
+        Connection& on;
+        std::string statements, refusal;
+    } attempts[] = {
+        {approver1, "update DBA.MF_PTOToProcess set Selected = 1 where SessionID = " + clerks, notHis},
+        {approver1, "delete from DBA.MF_PTOToProcess where SessionID = " + clerks, notHis},
+        {approver1, "select set_config('qarvo.batch_session', '" + clerks + "', false); " + offer, notHis},
+        {approver1, order(clerks), notHis},
+        {elsewhere, "select set_config('qarvo.batch_session', '" + clerks + "', false); " + offer, notHis},
+        {elsewhere, "update DBA.MF_PTOToProcess set Selected = 0 where SessionID = " + clerks, notHis},
+        {mover, "update DBA.MF_PTOToProcess set Selected = 1 where SessionID = " + clerks,
+         "\"Access\" in CreateTrfOrd"},
+        {mover, "delete from DBA.MF_PTOToProcess", "\"Access\" in CreateTrfOrd"},
+    };
+    const std::string offers = "select string_agg(concat_ws(' ', SessionID, PDO, PkSysMat, Selected, OfferedTo), ', ' "
+                               "order by SessionID, PDO, PkSysMat) from DBA.MF_PTOToProcess";
+    const Value offered = ask(offers);
+    const Value documents = ask(fingerprintOfDocuments);
+    for (const auto& [on, statements, refusal] : attempts) {
+        SCOPED_TRACE(statements);
+        const SqlResult result = on.executeScript(statements);
+        EXPECT_THAT(result.error ? result.error->text : "accepted", HasSubstr(refusal));
+        EXPECT_EQ(ask(offers), offered);
+        EXPECT_EQ(ask(fingerprintOfDocuments), documents);
+    }
+
+    // Each planner goes on with his own.
+    EXPECT_FALSE(approver1
+                     .executeScript("update DBA.MF_PTOToProcess set Selected = 1 where SessionID = " + approvers +
+                                    " and PDO = 'MO-1004'")
+                     .error);
+    EXPECT_EQ(clerk.execute(order(clerks)).rows.at(0, 0).asText(), "1");
+    EXPECT_EQ(approver1.execute(order(approvers)).rows.at(0, 0).asText(), "1");
+    EXPECT_EQ(table("select TrManualRef, Created_by from DBA.PSTransHdr where TrType = 'PTOT' order by TrNo"),
+              "RW-1009 clerk, MO-1004 approver1");
+    EXPECT_FALSE(clerk.executeScript("delete from DBA.MF_PTOToProcess where SessionID = " + clerks).error);
+    EXPECT_EQ(ask("select count(*) from DBA.MF_PTOToProcess where SessionID = " + clerks), 0);
+}
+
+// However the owner takes every right away, a user who is connected keeps no privilege to write or to lock, and has
+// them again with his rights.
+TEST_F(PlainSql, ThePrivilegesToWriteGoWithEveryRight)
+{
+    execute("create temp table kept_windows as select * from DBA.WindowRights");
+    execute("create temp table kept_rights as select * from DBA.UserRights");
+    Prompt clerk(database.as("clerk"));
+    const std::string lock = "select from DBA.INTransHdr limit 1 for update";
+    for (const char* truncation :
+         {"truncate DBA.UserRights", "truncate DBA.RightNames", "truncate DBA.WindowRights cascade"}) {
+        SCOPED_TRACE(truncation);
+        const Value documents = ask(fingerprintOfDocuments);
+        execute(truncation);
+        EXPECT_THAT(clerk.refusal("update DBA.PSTransHdr set TrManualRef = 'Mine'" + of("PTO-03-0003")),
+                    HasSubstr("permission denied"));
+        EXPECT_THAT(clerk.refusal(lock), HasSubstr("permission denied"));
+        EXPECT_EQ(ask(fingerprintOfDocuments), documents);
+
+        execute("insert into DBA.WindowRights select * from kept_windows on conflict do nothing");
+        execute("insert into DBA.RightNames select n.* from DBA.WindowRights w "
+                "cross join DBA.NamesOfRights(w.ProcedureName, w.AccessKeyList) n on conflict do nothing");
+        execute("insert into DBA.UserRights select * from kept_rights on conflict do nothing");
+        EXPECT_EQ(clerk.refusal(lock), "");
+    }
 }
 
 TEST_F(PlainSql, ASignatureDoesNotFollowAnOrderToAnotherPlace)

@@ -9,18 +9,6 @@ namespace {
 using testing::AnyOf;
 using testing::HasSubstr;
 
-/// The key of a document, for a statement's parameters.
-std::string keyOf(const std::string& number)
-{
-    const bool isRefurbishing = number.starts_with("RF-");
-    const bool isOrder = !isRefurbishing && number.substr(0, number.find('-')).find('O') != std::string::npos;
-    return std::string("(select Sys from DBA.") +
-           (isRefurbishing ? "MF_ToolsRefurbishHdr"
-            : isOrder      ? "PSTransHdr"
-                           : "INTransHdr") +
-           " where TrNo = '" + number + "')";
-}
-
 struct Attempt {
     std::string login;   ///< "viewer", or "clerk" with one right revoked
     std::string revoked; ///< "window:rights", or several separated by ";"
@@ -28,11 +16,6 @@ struct Attempt {
     std::string aimedAt; ///< a query of the value that the statement would change
     std::string refusal;
 };
-
-std::string of(const std::string& number)
-{
-    return " where Sys = " + keyOf(number);
-}
 
 const std::string orderHeader = "select concat_ws(' ', ProjectID, Void_, TrNo, Printed) from DBA.PSTransHdr";
 const std::string movementHeader =
@@ -45,17 +28,13 @@ std::string linesOf(const std::string& table, const std::string& number)
     return "select string_agg(concat_ws(' ', l.*), ', ' order by LineNo) from DBA." + table + " l" + of(number);
 }
 
-/// A call that names the document's key as `document`.
-std::string callOn(const std::string& number, const std::string& call)
-{
-    return "do $$ declare document integer := " + keyOf(number) + "; begin call DBA." + call + "; end $$";
-}
-
 const std::string batch = "select DBA.MF_PSCreatePTO(1, 'PLANT1', 'MFG', 3, current_date, 'PTO', 0, 'clerk', 3, "
                           "'WH1', 'LINE1')";
 const std::string orderCount = "select count(*) from DBA.PSTransHdr";
 const std::string quantityExceptions = "select count(*) from DBA.MF_QtyExceptionLog";
 const std::string counters = "select string_agg(Prefix || LastNo, ' ' order by Prefix) from DBA.NumberCounter";
+const std::string claims = "select count(*) from DBA.NumberClaim";
+const std::string marks = "select count(*) from DBA.MF_PTOToProcess where Selected = 1";
 
 const Attempt attempts[] = {
     // Each kind, by someone who may only open and preview
@@ -97,6 +76,12 @@ const Attempt attempts[] = {
     {"viewer", "", "select DBA.INGetNewTrNo('PTO', 3)", counters, "\"Insert\" or \"Change\" in TTransferOrder"},
     {"viewer", "", "select DBA.INGetNewTrNo('TRP', 3)", counters, "\"Insert\" or \"Change\" in TReturnTools"},
     {"viewer", "", "select DBA.GetNewMFNo('RF', 3)", counters, "\"Insert\" or \"Change\" in TToolsRefurbishing"},
+    {"viewer", "",
+     "do $$ begin for n in 1..300 loop call DBA.ClaimNumber('PTO-03-' || lpad(n::text, 4, '0')); end loop; end $$",
+     claims, "\"Insert\" or \"Change\" in TTransferOrder"},
+    {"viewer", "", "call DBA.ClaimNumber('MINE-1')", claims, "\"Insert\" or \"Change\" in TTransferOrder"},
+    {"viewer", "", "update DBA.MF_PTOToProcess set Selected = 1", marks, "\"Access\" in CreateTrfOrd"},
+    {"viewer", "", "delete from DBA.MF_PTOToProcess", marks, "\"Access\" in CreateTrfOrd"},
 
     // A clerk who lacks one right
     {"clerk", "TTransferOrder:Void", "update DBA.PSTransHdr set Void_ = 1" + of("PTO-03-0003"),
@@ -133,6 +118,10 @@ const Attempt attempts[] = {
      "\"Insert\" or \"Change\" in TReturnMaterialtoWH"},
     {"clerk", "TToolsRefurbishing:Insert|Change", "select DBA.GetNewMFNo('RFH', 3)", counters,
      "\"Insert\" or \"Change\" in TToolsRefurbishing"},
+    {"clerk", "TTransferMaterialtoProd:Insert|Change", "call DBA.ClaimNumber('MTP-03-0100')", claims,
+     "\"Insert\" or \"Change\" in TTransferMaterialtoProd"},
+    {"clerk", "TToolsRefurbishing:Insert|Change", "call DBA.ClaimNumber('RF-03-0100')", claims,
+     "\"Insert\" or \"Change\" in TToolsRefurbishing"},
 
     // A line written as it was is stamped, which every action of the list does
     {"clerk", "TTransferOrder:Insert|Change|Delete",
@@ -166,6 +155,7 @@ const Attempt attempts[] = {
      quantityExceptions, "clerk cannot accept an exception in the name of supervisor."},
     {"clerk", "", "select DBA.INGetNewTrNo('ISS', 3)", counters, "belong to another module"},
     {"clerk", "", "select DBA.GetNewMFNo('MO', 3)", counters, "belong to another module"},
+    {"clerk", "", "call DBA.ClaimNumber('ISS-03-0100')", claims, "belong to another module"},
     // A plain write of a final number is a renumbering too, but on the connection that made the document
     {"clerk", "", "update DBA.PSTransHdr set TrNo = 'MINE-1'" + of("PTO-03-0003"), orderHeader + of("PTO-03-0003"),
      "group CHANGENO without the right \"Restrict ChangeNo\" in TTransferOrder"},
