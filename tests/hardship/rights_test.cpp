@@ -297,6 +297,26 @@ TEST_F(ServerRights, LeaveToTheWindowsWhatTheReadmeSaysTheyAloneHold)
     }
 }
 
+// What a prompt can still do with rights, as db/README.md says under "What remains".
+TEST_F(ServerRights, LeaveWhatTheReadmeSaysRemains)
+{
+    const std::string sys = ask("select " + keyOf("PTO-03-0003")).asText();
+    // The batch window's Access writes, and a member of the group CHANGENO renumbers whatever else he holds.
+    execute("call DBA.GrantRights('viewer', '*', 'Access')");
+    execute("update DBA.QZUser set UserGroup = 'ChangeNo' where LoginID = 'viewer'");
+    Prompt(database.as("viewer")).run("call DBA.Renumber('PS', 'PLANT1', $1, 'MINE-1')", {sys});
+    EXPECT_EQ(ask("select TrNo from DBA.PSTransHdr where Sys = " + sys), "MINE-1");
+
+    // A window whose names are removed restricts nothing.
+    execute("call DBA.RevokeRights('clerk', 'TTransferOrder', 'Void')");
+    execute("delete from DBA.WindowRights where ProcedureName = 'TTransferOrder'");
+    Prompt(database.as("clerk"))
+        .run("with done as (update DBA.PSTransHdr set Void_ = 1 where Sys = $1 returning 1) "
+             "select count(*) from done",
+             {sys});
+    EXPECT_EQ(ask("select Void_ from DBA.PSTransHdr where Sys = " + sys), 1);
+}
+
 using TheWindows = WindowTest;
 
 // The server is the second lock: what it refuses, the windows have not even offered.

@@ -85,5 +85,41 @@ TEST_F(IdleTransactions, LeaveAFormThatWaitsForTheUserAlone)
               "7");
 }
 
+// What the server leaves to a prompt: a writer who turns the limit off keeps what he locks, and so does one who may
+// only look his lock of reading, for which no clerk waits, but an installation would.
+TEST_F(IdleTransactions, AreLeftOpenByWhoeverTurnsTheLimitOff)
+{
+    allow("approver1", "200ms");
+    allow("viewer", "200ms");
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(500)); };
+    const auto clerkChangesTheOrder = [&] {
+        const SqlResult result =
+            Connection(database.as("clerk")).executeScript("set lock_timeout = '100ms'; " + changeTheOrder);
+        return result.error ? result.error->text : "changed";
+    };
+    const auto installerLocks = [&] {
+        const SqlResult result = Connection(database.asOwner())
+                                     .executeScript("begin; lock table DBA.PSTransHdr in access exclusive mode nowait; "
+                                                    "rollback");
+        return result.error ? result.error->text : "locked";
+    };
+
+    Connection viewer(database.as("viewer"));
+    (void)viewer.executeScript(
+        "set idle_in_transaction_session_timeout = 0; begin; select count(*) from DBA.PSTransHdr");
+    pause();
+    EXPECT_EQ(clerkChangesTheOrder(), "changed");
+    EXPECT_THAT(installerLocks(), HasSubstr("could not obtain lock"));
+    (void)viewer.executeScript("rollback");
+
+    Connection writer(database.as("approver1"));
+    (void)writer.executeScript("set idle_in_transaction_session_timeout = 0; begin; "
+                               "select from DBA.PSTransHdr where TrNo = 'PTO-03-0003' for update");
+    pause();
+    EXPECT_THAT(clerkChangesTheOrder(), HasSubstr("lock timeout"));
+    (void)writer.executeScript("rollback");
+    EXPECT_EQ(installerLocks(), "locked");
+}
+
 } // namespace
 } // namespace qarvo
