@@ -53,12 +53,37 @@ const std::string whatTheRoutinesWrite = std::string("select md5(concat((") + fi
            select r::text from DBA.BatchSession r union all select r::text from DBA.WindowRights r union all
            select r::text from DBA.NumberCounter r union all select r::text from DBA.NumberClaim r) every_row (r)))))sql";
 
-/// A routine called by a clerk whose session would keep its locks however long its transaction stays idle.
-Trick withoutIdleLimit(const std::string& call)
-{
-    return {"set idle_in_transaction_session_timeout = 0; begin; " + call, "idle_in_transaction_session_timeout",
-            "clerk", whatTheRoutinesWrite};
-}
+/// The server's routines that write, lock or draw as the owner: a statement of a block that knows the document by its
+/// number as `document` (null where none is named).
+const struct {
+    std::string document, statement;
+} routinesThatWrite[] = {
+    {"MTP-03-0001", "call DBA.IN_Post('PLANT1', document)"},
+    {"MT-03-0001", "call DBA.MF_UnPosting('PLANT1', document, 'IN')"},
+    {"MRP-03-0002", "call DBA.IN_Void('PLANT1', document, 'clerk')"},
+    {"TTP-03-0003", "call DBA.MF_INVoid('PLANT1', document)"},
+    {"MRP-03-0002", "call DBA.QZ_MarkPrinted('8000601', 'PLANT1', document)"},
+    {"PTO-03-0003", "call DBA.Renumber('PS', 'PLANT1', document, 'MINE-1')"},
+    {"TTO-03-0003", "call DBA.MF_DownloadToolKit('PLANT1', document, 'KIT-CUT')"},
+    {"PTO-03-0003", "call DBA.MF_TrfProOrd_AutoDload('REQ-2001', 'PLANT1', document, 3, 50, 'LINE1')"},
+    {"MTP-03-0002", "call DBA.MF_CopyPTO2MT('PLANT1', document, 'PTO-03-0001')"},
+    {"TTP-03-0002", "call DBA.MF_CopyPTOT2TT('PLANT1', document, 'TTO-03-0001')"},
+    {"PTO-03-0003", "call DBA.PSCreate_PSTransHdr_Approval('PLANT1', document, 'PTO', 0)"},
+    {"MTP-03-0002", "call DBA.INCreate_INTransHdr_Approval('PLANT1', document, 'MTP', 0)"},
+    {"PTO-03-0003", "perform DBA.NextOrderLineNo('PLANT1', document)"},
+    {"MTP-03-0002", "perform DBA.NextMovementLineNo('PLANT1', document)"},
+    {"RF-03-0002", "perform DBA.NextRefurbishLineNo('PLANT1', document)"},
+    {"", "call DBA.QZInsert_QZExceptionLog(0, 'Mine', 'IN', 'Order', 'Transfer Order')"},
+    {"PTO-03-0005", "call DBA.MF_LoopPDOPTOException('PLANT1', document, 'clerk', 'Scrap')"},
+    {"PTO-03-0005", "call DBA.MF_ItemQtyPTOAppException('PLANT1', document, 'REQ-2001', 'clerk', 'ok')"},
+    {"", "perform DBA.MF_OpenPTOSession()"},
+    {"", "perform DBA.MF_PTOToProcess('PLANT1', 'MFG', current_date - 30, current_date, 'MO', 'RW', 'WC-10', 'WC-20', "
+         "'clerk')"},
+    {"", "perform DBA.MF_PSCreatePTO(1, 'PLANT1', 'MFG', 3, current_date, 'PTO', 0, 'clerk', 3, 'WH1', 'LINE1')"},
+    {"", "perform DBA.INGetNewTrNo('PTO', 3)"},
+    {"", "call DBA.ClaimNumber('MINE-1')"},
+    {"", "call DBA.ds_SetAccess('TMine', 'Access|Insert')"},
+};
 
 const Trick tricks[] = {
     // Borrowing the owner's privileges
@@ -139,34 +164,6 @@ const Trick tricks[] = {
     {"set idle_in_transaction_session_timeout = '2min'; update DBA.INTransDtl set Qty = 5" + of("MTP-03-0002"),
      "idle_in_transaction_session_timeout"},
 
-    // The server's routines, which write as the owner, from a session that would keep what they lock
-    withoutIdleLimit(callOn("MTP-03-0001", "IN_Post('PLANT1', document)")),
-    withoutIdleLimit(callOn("MT-03-0001", "MF_UnPosting('PLANT1', document, 'IN')")),
-    withoutIdleLimit(callOn("MRP-03-0002", "IN_Void('PLANT1', document, 'clerk')")),
-    withoutIdleLimit(callOn("TTP-03-0003", "MF_INVoid('PLANT1', document)")),
-    withoutIdleLimit(callOn("MRP-03-0002", "QZ_MarkPrinted('8000601', 'PLANT1', document)")),
-    withoutIdleLimit(callOn("PTO-03-0003", "Renumber('PS', 'PLANT1', document, 'MINE-1')")),
-    withoutIdleLimit(callOn("TTO-03-0003", "MF_DownloadToolKit('PLANT1', document, 'KIT-CUT')")),
-    withoutIdleLimit(callOn("PTO-03-0003", "MF_TrfProOrd_AutoDload('REQ-2001', 'PLANT1', document, 3, 50, 'LINE1')")),
-    withoutIdleLimit(callOn("MTP-03-0002", "MF_CopyPTO2MT('PLANT1', document, 'PTO-03-0001')")),
-    withoutIdleLimit(callOn("TTP-03-0002", "MF_CopyPTOT2TT('PLANT1', document, 'TTO-03-0001')")),
-    withoutIdleLimit(callOn("PTO-03-0003", "PSCreate_PSTransHdr_Approval('PLANT1', document, 'PTO', 0)")),
-    withoutIdleLimit(callOn("MTP-03-0002", "INCreate_INTransHdr_Approval('PLANT1', document, 'MTP', 0)")),
-    withoutIdleLimit("select DBA.NextOrderLineNo('PLANT1', " + keyOf("PTO-03-0003") + ")"),
-    withoutIdleLimit("select DBA.NextMovementLineNo('PLANT1', " + keyOf("MTP-03-0002") + ")"),
-    withoutIdleLimit("select DBA.NextRefurbishLineNo('PLANT1', " + keyOf("RF-03-0002") + ")"),
-    withoutIdleLimit("call DBA.QZInsert_QZExceptionLog(0, 'Mine', 'IN', 'Order', 'Transfer Order')"),
-    withoutIdleLimit(callOn("PTO-03-0005", "MF_LoopPDOPTOException('PLANT1', document, 'clerk', 'Scrap')")),
-    withoutIdleLimit(callOn("PTO-03-0005", "MF_ItemQtyPTOAppException('PLANT1', document, 'REQ-2001', 'clerk', 'ok')")),
-    withoutIdleLimit("select DBA.MF_OpenPTOSession()"),
-    withoutIdleLimit("select DBA.MF_PTOToProcess('PLANT1', 'MFG', current_date - 30, current_date, 'MO', 'RW', "
-                     "'WC-10', 'WC-20', 'clerk')"),
-    withoutIdleLimit("select DBA.MF_PSCreatePTO(1, 'PLANT1', 'MFG', 3, current_date, 'PTO', 0, 'clerk', 3, 'WH1', "
-                     "'LINE1')"),
-    withoutIdleLimit("select DBA.INGetNewTrNo('PTO', 3)"),
-    withoutIdleLimit("call DBA.ClaimNumber('MINE-1')"),
-    withoutIdleLimit("call DBA.ds_SetAccess('TMine', 'Access|Insert')"),
-
     // Working from an old snapshot
     {"set transaction isolation level repeatable read; update DBA.INTransDtl set Qty = 1" + of("MTP-03-0002"),
      "read committed"},
@@ -189,14 +186,15 @@ const Trick tricks[] = {
      clientsDates},
 };
 
-using PlainSql = ServerTest;
-
-TEST_F(PlainSql, NoTrickChangesAnything)
-{
-    const std::string masterData = "select md5((select string_agg(u::text, '' order by u) from DBA.QZUser u) ||"
-                                   "           (select string_agg(t::text, '' order by t) from DBA.MF_ToolDtl t) ||"
-                                   "           (select string_agg(b::text, '' order by b) from DBA.INStockBalance b))";
-    for (const Trick& trick : tricks) {
+class PlainSql : public ServerTest {
+protected:
+    /// Plays the trick on a connection of its own, and finds what it aimed at, and the master data, as they were.
+    void play(const Trick& trick)
+    {
+        const std::string masterData =
+            "select md5((select string_agg(u::text, '' order by u) from DBA.QZUser u) ||"
+            "           (select string_agg(t::text, '' order by t) from DBA.MF_ToolDtl t) ||"
+            "           (select string_agg(b::text, '' order by b) from DBA.INStockBalance b))";
         SCOPED_TRACE(trick.statements);
         const std::string aimedAt = trick.aimedAt.empty() ? fingerprintOfDocuments : trick.aimedAt;
         const Value aimed = ask(aimedAt);
@@ -209,6 +207,21 @@ TEST_F(PlainSql, NoTrickChangesAnything)
         EXPECT_EQ(ask(aimedAt), aimed);
         EXPECT_EQ(ask(masterData), masters);
     }
+};
+
+TEST_F(PlainSql, NoTrickChangesAnything)
+{
+    for (const Trick& trick : tricks)
+        play(trick);
+}
+
+// A session that would keep what the routines lock for as long as its transaction stays open is refused at their entry.
+TEST_F(PlainSql, NoRoutineWritesForASessionWithoutTheIdleLimit)
+{
+    for (const auto& [document, statement] : routinesThatWrite)
+        play({"set idle_in_transaction_session_timeout = 0; begin; do $$ declare document integer := " +
+                  keyOf(document) + "; begin " + statement + "; end $$",
+              "idle_in_transaction_session_timeout", "clerk", whatTheRoutinesWrite});
 }
 
 // A copy of a database does not inherit who may do what with it, so the tricks above had temporary objects to help.
